@@ -1,0 +1,43 @@
+// A 32-bit pixel surface: the backing store of one top-level window, or of a screen.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace emu {
+
+// Pixels are 0x00RRGGBB (note: COLORREF is 0x00BBGGRR).
+struct Surface {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels; // row-major, stride == width
+    // Bounding box of what was drawn since the host last presented (right/bottom
+    // exclusive; empty when dirty_right <= dirty_left). Drawing primitives extend it.
+    int dirty_left = 0, dirty_top = 0, dirty_right = 0, dirty_bottom = 0;
+
+    Surface() = default;
+    Surface(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(size_t(w) * h, fill) {}
+    uint32_t* row(int y) { return pixels.data() + size_t(y) * width; }
+    const uint32_t* row(int y) const { return pixels.data() + size_t(y) * width; }
+    uint32_t at(int x, int y) const { return row(y)[x]; }
+    void mark_dirty(int l, int t, int r, int b) {
+        if (r <= l || b <= t) return;
+        if (dirty_right <= dirty_left) {
+            dirty_left = l, dirty_top = t, dirty_right = r, dirty_bottom = b;
+            return;
+        }
+        if (l < dirty_left) dirty_left = l;
+        if (t < dirty_top) dirty_top = t;
+        if (r > dirty_right) dirty_right = r;
+        if (b > dirty_bottom) dirty_bottom = b;
+    }
+};
+
+inline uint32_t pixel_from_colorref(uint32_t c) {
+    return ((c & 0xff) << 16) | (c & 0xff00) | ((c >> 16) & 0xff);
+}
+inline uint32_t colorref_from_pixel(uint32_t p) {
+    return ((p & 0xff) << 16) | (p & 0xff00) | ((p >> 16) & 0xff);
+}
+
+} // namespace emu

@@ -1,0 +1,30 @@
+// What the GDI side of the emulation offers the USER side and the hosts: device contexts
+// on surfaces, and the resource counts.
+#pragma once
+
+#include "emu/common/region.h"
+#include "emu/common/surface.h"
+#include "emu/win32.h"
+
+#include <cstdint>
+
+namespace emu::gdi {
+
+// A device context drawing onto `target` (not owned). Logical point (0, 0) is surface
+// point `origin`; nothing outside `clip` (surface coordinates) is ever written.
+// The USER side makes these for GetDC and BeginPaint; tests make them on plain surfaces.
+HDC create_surface_dc(Surface* target, POINT origin, const Region& clip);
+void set_surface_dc_clip(HDC dc, POINT origin, const Region& clip);
+// Ends a DC: objects selected into it are not deleted (as ReleaseDC/EndPaint).
+void destroy_surface_dc(HDC dc);
+
+// Live pens, brushes and fonts created by the program (stock objects excluded).
+size_t live_gdi_objects();
+// Live device contexts.
+size_t live_dcs();
+// Running total of pixels written by every drawing primitive since start.
+uint64_t pixels_written();
+// Glyph rasterisations done so far (a cache hit does not count).
+uint64_t glyphs_rasterised();
+
+} // namespace emu::gdi

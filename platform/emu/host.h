@@ -1,0 +1,67 @@
+// The seam between the emulated window system and where its top-level windows appear:
+// the headless host (virtual screen, scripted input, virtual clock) or the SDL host (real
+// windows). The emulated state is the one source of truth; a host only mirrors it and
+// feeds input in.
+#pragma once
+
+#include "emu/common/surface.h"
+#include "emu/win32.h"
+
+#include <cstddef>
+
+namespace emu {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual RECT screen_rect() const = 0;
+    virtual RECT work_area() const = 0;
+    // Milliseconds for message times and double-click timing (GetTickCount).
+    virtual DWORD now_ms() const = 0;
+
+    // Called by the message loop when no message is waiting and nothing needs painting:
+    // block until the host has injected input (or otherwise changed the state), then
+    // return true. Return false when no input will ever come again; the waiting loop
+    // then receives WM_QUIT.
+    virtual bool wait_for_input() = 0;
+
+    // A top-level window was created, moved, resized, shown, hidden, minimised, restored,
+    // or changed z-order or top-most state. The host reads the new state through the API.
+    virtual void top_level_changed(HWND) {}
+    virtual void top_level_destroyed(HWND) {}
+    // Painting has settled (the message loop is about to wait): show what was drawn.
+    virtual void present() {}
+    // SetCursor: the standard cursor id (32512 ...) now shown, or 0 for none.
+    virtual void cursor_shape_changed(int) {}
+    // SetCursorPos moved the pointer (the emulated position is already updated).
+    virtual void cursor_warped(POINT) {}
+    // Capture taken (hwnd) or released (nullptr).
+    virtual void capture_changed(HWND) {}
+};
+
+// The host in use. Until one is set, a built-in stand-in serves: screen 1024 x 768,
+// work area 0, 0, 1024, 738, a clock that only advance_clock moves, and no input (its
+// wait_for_input returns false).
+void set_host(Host* host);
+Host& host();
+
+// Input from the host, in screen coordinates. Each call routes one event through the
+// window system as Windows does: it lands in the message queue (mouse messages go to the
+// capture holder or the window under the pointer; a second press inside the double-click
+// time and distance becomes WM_LBUTTONDBLCLK for classes with CS_DBLCLKS).
+enum class MouseButton { left, right };
+void inject_mouse_move(POINT screen);
+void inject_mouse_button(MouseButton button, bool down);
+// Moves the stand-in host's clock (hosts with their own clock ignore this).
+void advance_clock(DWORD ms);
+
+// What hosts and tests read back.
+const Surface* window_surface(HWND top_level); // backing store of a top-level window
+int current_cursor_id();                       // standard id of the shape shown, 0 for none
+size_t live_windows();
+// Clears every window, class change, queue, capture and hook: a fresh window system for
+// the next test. Windows still alive are destroyed first.
+void reset_window_system();
+
+} // namespace emu

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine and runs every test: the native build with its unit and
+# end-to-end tests, and the Win32 cross-builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/bootstrap.sh
+
+cmake --preset native >/dev/null
+cmake --build --preset native
+
+cmake --preset mingw64 >/dev/null
+cmake --build --preset mingw64
+cmake --preset mingw32 >/dev/null
+cmake --build --preset mingw32
+
+ctest --test-dir build/native --output-on-failure -j"$(nproc)"
