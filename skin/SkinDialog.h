@@ -1,0 +1,55 @@
+// CSkinDialog: the kit's dialog window. Paints its own border, background and sizing
+// frame in a colour scheme, owns a caption bar, maximises to the work area and is
+// resized by dragging the frame it paints.
+#pragma once
+
+#include "afx/afxwin.h"
+
+class CCaptionBar;
+
+// Edges that follow the pointer during a frame drag.
+#define SIZE_TOP 0x1
+#define SIZE_BOTTOM 0x2
+#define SIZE_LEFT 0x4
+#define SIZE_RIGHT 0x8
+
+class CSkinDialog : public CDialog {
+public:
+    CSkinDialog(CString strCaption, int nScheme, BOOL bSizable, DWORD dwReserved1,
+                UINT nCaptionStyle, DWORD dwReserved2);
+    virtual ~CSkinDialog();
+
+    void SetScheme(int nScheme);
+    void SetCaptionScheme(int nScheme);
+    void SetCaptionButtonScheme(UINT nID, int nScheme);
+    BYTE IsSizable();
+    CString GetCaption();
+    void SetCaption(LPCTSTR lpszCaption);
+    void SetMaximized(BOOL bMaximize);
+    BYTE IsMaximized();
+
+    virtual BOOL OnInitDialog();
+
+protected:
+    int m_nSizeDir;
+    CString m_strCaption;
+    CBrush m_brBackground;
+    int m_nScheme;
+    BYTE m_bSizable;
+    CCaptionBar* m_pCaptionBar;
+    BYTE m_bSizing;
+    CPoint m_ptGrab;
+    BYTE m_bMaximized;
+    CRect m_rcRestore;
+
+    void ApplySize(CRect rcWindow);
+
+    afx_msg void OnPaint();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnDestroy();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
+};
