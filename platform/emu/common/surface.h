@@ -1,6 +1,7 @@
 // A 32-bit pixel surface: the backing store of one top-level window, or of a screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

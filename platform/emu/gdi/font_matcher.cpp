@@ -1,0 +1,105 @@
+#include "emu/gdi/font_matcher.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace emu::gdi {
+namespace {
+
+enum class Generic { sans, mono, serif };
+
+std::string lower(const char* s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool known_as(const std::string& name, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+
+// Which installed family list a logical font asks for, and whether its own name is
+// worth asking fontconfig about first.
+Generic generic_of(const LOGFONTA& lf, const std::string& name, bool* ask_name) {
+    *ask_name = false;
+    if (known_as(name, {"fixedsys", "terminal", "courier", "courier new", "system fixed"}))
+        return Generic::mono;
+    if (known_as(name, {"ms sans serif", "ms shell dlg", "ms shell dlg 2", "system", "arial",
+                        "tahoma", "microsoft sans serif", "helv"}))
+        return Generic::sans;
+    if (known_as(name, {"ms serif", "times new roman", "times", "tms rmn"})) return Generic::serif;
+    *ask_name = !name.empty();
+    const int pitch = lf.lfPitchAndFamily & 0x03, family = lf.lfPitchAndFamily & 0xF0;
+    if (pitch == FIXED_PITCH || family == FF_MODERN) return Generic::mono;
+    if (family == FF_ROMAN) return Generic::serif;
+    return Generic::sans;
+}
+
+std::vector<const char*> families_of(Generic g) {
+    switch (g) {
+    case Generic::mono:
+        return {"DejaVu Sans Mono", "Liberation Mono", "monospace"};
+    case Generic::serif:
+        return {"Liberation Serif", "DejaVu Serif", "serif"};
+    default:
+        return {"Liberation Sans", "DejaVu Sans", "sans-serif"};
+    }
+}
+
+bool fontconfig_ready() {
+    static const bool ready = FcInit() == FcTrue;
+    return ready;
+}
+
+} // namespace
+
+FaceFile match_face(const LOGFONTA& lf) {
+    FaceFile out;
+    if (!fontconfig_ready()) return out;
+    char name[LF_FACESIZE + 1] = {};
+    std::copy(lf.lfFaceName, lf.lfFaceName + LF_FACESIZE, name);
+    bool ask_name = false;
+    const std::string wanted = lower(name);
+    const Generic generic = generic_of(lf, wanted, &ask_name);
+    const bool bold = lf.lfWeight >= 600;
+
+    FcPattern* pattern = FcPatternCreate();
+    if (ask_name) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+    for (const char* f : families_of(generic))
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(f));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    if (generic == Generic::mono) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return out;
+
+    FcChar8* file = nullptr;
+    FcChar8* family = nullptr;
+    int index = 0, weight = FC_WEIGHT_REGULAR, spacing = FC_PROPORTIONAL;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        out.path = reinterpret_cast<const char*>(file);
+        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+            out.family = reinterpret_cast<const char*>(family);
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(match, FC_SPACING, 0, &spacing);
+        out.index = index;
+        out.bold = weight >= FC_WEIGHT_DEMIBOLD;
+        out.fixed_pitch = spacing == FC_MONO || generic == Generic::mono;
+    }
+    FcPatternDestroy(match);
+    return out;
+}
+
+} // namespace emu::gdi

@@ -1,0 +1,27 @@
+// Finds an installed face for a logical font through fontconfig.
+#pragma once
+
+#include "emu/win32.h"
+
+#include <string>
+
+namespace emu::gdi {
+
+struct FaceFile {
+    std::string path; // empty when fontconfig found nothing
+    int index = 0;
+    std::string family;
+    bool bold = false; // the face itself is bold (else bold is synthesised)
+    bool fixed_pitch = false;
+};
+
+// Windows faces map to installed ones:
+//   "MS Sans Serif", "MS Shell Dlg", "Arial", "System", "Tahoma", sans families
+//                                    -> Liberation Sans, DejaVu Sans, fontconfig "sans-serif"
+//   "Fixedsys", "Terminal", "Courier", "Courier New", FIXED_PITCH, FF_MODERN
+//                                    -> DejaVu Sans Mono, Liberation Mono, "monospace"
+//   "MS Serif", "Times New Roman", FF_ROMAN -> Liberation Serif, DejaVu Serif, "serif"
+// Any other name is asked for first, then the family's list.
+FaceFile match_face(const LOGFONTA& lf);
+
+} // namespace emu::gdi
