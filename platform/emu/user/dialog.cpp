@@ -1,0 +1,176 @@
+// The dialog manager: dialogs from in-memory templates, dialog units, DefDlgProc and
+// EndDialog. Observed under Wine: the dialog procedure first hears of its window at
+// WM_INITDIALOG (lParam = the init parameter); a WS_VISIBLE dialog is shown after it;
+// a template naming an unregistered class, or a null template, gives NULL; DefDlgProc
+// turns WM_CLOSE into a posted WM_COMMAND IDCANCEL whose lParam is the IDCANCEL control
+// (NULL without one); its WM_ERASEBKGND asks the dialog for WM_CTLCOLORDLG (wParam = the
+// DC, lParam = the dialog); EndDialog enables the owner and hides the dialog, and fails
+// for a window that is not a dialog.
+#include "emu/host.h"
+#include "emu/user/create_window.h"
+#include "emu/user/dialog_template.h"
+#include "emu/user/user_state.h"
+
+namespace emu::user {
+
+namespace {
+
+// Base units of the system font.
+constexpr int kBaseUnitX = 8, kBaseUnitY = 16;
+
+RECT to_pixels(short x, short y, short cx, short cy) {
+    RECT r{x, y, x + cx, y + cy};
+    MapDialogRect(nullptr, &r);
+    return r;
+}
+
+std::string class_of(const NameOrOrdinal& n, bool control) {
+    if (!n.present) return std::string();
+    if (!n.ordinal) return n.text;
+    if (!control) return "#" + std::to_string(n.ordinal);
+    // The predefined control classes by their ordinals.
+    static const char* const names[] = {"Button",  "Edit",      "Static",
+                                        "ListBox", "ScrollBar", "ComboBox"};
+    if (n.ordinal >= 0x80 && n.ordinal <= 0x85) return names[n.ordinal - 0x80];
+    return "#" + std::to_string(n.ordinal);
+}
+
+POINT placement(const DialogTemplate& t, const RECT& px, HWND parent) {
+    POINT at{px.left, px.top};
+    if (t.style & DS_CENTER) {
+        RECT area = emu::host().work_area();
+        if (parent) GetWindowRect(top_level_of(parent), &area);
+        const int w = px.right - px.left, h = px.bottom - px.top;
+        return POINT{area.left + (area.right - area.left - w) / 2,
+                     area.top + (area.bottom - area.top - h) / 2};
+    }
+    // Positions count from the owner's client area unless DS_ABSALIGN.
+    if (parent && !(t.style & (DS_ABSALIGN | WS_CHILD))) ClientToScreen(parent, &at);
+    return at;
+}
+
+bool create_items(HWND dialog, const DialogTemplate& t, HINSTANCE instance) {
+    for (const DialogItemTemplate& item : t.items) {
+        const std::string cls = class_of(item.class_name, true);
+        const RECT px = to_pixels(item.x, item.y, item.cx, item.cy);
+        CreateRequest r;
+        r.ex_style = item.ex_style;
+        r.class_name = cls.c_str();
+        r.title = item.title.ordinal ? "" : item.title.text.c_str();
+        r.style = item.style | WS_CHILD;
+        r.x = px.left, r.y = px.top, r.cx = px.right - px.left, r.cy = px.bottom - px.top;
+        r.parent = dialog;
+        r.menu = reinterpret_cast<HMENU>(uintptr_t(item.id));
+        r.instance = instance;
+        if (!create_window(r)) return false;
+    }
+    return true;
+}
+
+bool returns_value_directly(UINT msg) {
+    return (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) || msg == WM_INITDIALOG;
+}
+
+LRESULT erase_dialog(HWND hwnd, HDC dc) {
+    auto brush =
+        reinterpret_cast<HBRUSH>(SendMessageA(hwnd, WM_CTLCOLORDLG, WPARAM(dc), LPARAM(hwnd)));
+    Window* w = find(hwnd);
+    if (!w) return 1;
+    if (!brush) brush = reinterpret_cast<HBRUSH>(GetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND));
+    if (!brush) brush = reinterpret_cast<HBRUSH>(uintptr_t(COLOR_BTNFACE + 1));
+    fill_background(dc, client_rect(*w), brush);
+    return 1;
+}
+
+} // namespace
+
+} // namespace emu::user
+
+using namespace emu;
+using namespace emu::user;
+
+LONG GetDialogBaseUnits(void) {
+    return MAKELONG(kBaseUnitX, kBaseUnitY);
+}
+
+BOOL MapDialogRect(HWND hwnd, LPRECT r) {
+    if (!r || (hwnd && !find(hwnd))) return FALSE;
+    r->left = MulDiv(r->left, kBaseUnitX, 4);
+    r->right = MulDiv(r->right, kBaseUnitX, 4);
+    r->top = MulDiv(r->top, kBaseUnitY, 8);
+    r->bottom = MulDiv(r->bottom, kBaseUnitY, 8);
+    return TRUE;
+}
+
+HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tpl, HWND parent, DLGPROC proc,
+                                LPARAM init) {
+    std::optional<DialogTemplate> t = parse_dialog_template(tpl);
+    if (!t) return nullptr;
+    const std::string cls = t->class_name.present ? class_of(t->class_name, false) : "#32770";
+    if (!find_class(cls.c_str())) return nullptr;
+    if (parent && !find(parent)) return nullptr;
+
+    const RECT px = to_pixels(t->x, t->y, t->cx, t->cy);
+    const POINT at = placement(*t, px, parent);
+    CreateRequest r;
+    r.ex_style = t->ex_style;
+    r.class_name = cls.c_str();
+    r.title = t->title.c_str();
+    r.style = t->style & ~WS_VISIBLE;
+    r.x = at.x, r.y = at.y, r.cx = px.right - px.left, r.cy = px.bottom - px.top;
+    r.parent = parent;
+    r.instance = instance;
+    r.param = reinterpret_cast<LPVOID>(init);
+    r.dialog = true;
+    HWND hwnd = create_window(r);
+    if (!hwnd) return nullptr;
+    SetWindowLongPtrA(hwnd, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
+    if (!create_items(hwnd, *t, instance)) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    HWND first = nullptr;
+    for (HWND h : find(hwnd)->children)
+        if (Window* c = find(h); c && (c->style & WS_TABSTOP) && !first) first = h;
+    SendMessageA(hwnd, WM_INITDIALOG, WPARAM(first), init);
+    Window* w = find(hwnd);
+    if (!w) return nullptr;
+    if ((t->style & WS_VISIBLE) && !(w->dialog && w->dialog->ended))
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+    return find(hwnd) ? hwnd : nullptr;
+}
+
+BOOL EndDialog(HWND hwnd, INT_PTR result) {
+    Window* w = find(hwnd);
+    if (!w || !w->dialog) return FALSE;
+    w->dialog->ended = true;
+    w->dialog->result = result;
+    if (HWND owner = w->owner) EnableWindow(owner, TRUE);
+    if (find(hwnd))
+        set_window_pos(hwnd, nullptr, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Wakes a modal loop waiting for messages.
+    PostMessageA(hwnd, WM_NULL, 0, 0);
+    return TRUE;
+}
+
+LRESULT DefDlgProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!find(hwnd)) return 0;
+    SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, 0);
+    auto proc = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(hwnd, DWLP_DLGPROC));
+    const INT_PTR handled = proc ? proc(hwnd, msg, wParam, lParam) : 0;
+    if (!find(hwnd)) return handled;
+    if (handled)
+        return returns_value_directly(msg) ? handled : GetWindowLongPtrA(hwnd, DWLP_MSGRESULT);
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return erase_dialog(hwnd, reinterpret_cast<HDC>(wParam));
+    case WM_CLOSE:
+        PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                     LPARAM(GetDlgItem(hwnd, IDCANCEL)));
+        return 0;
+    case WM_INITDIALOG:
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}

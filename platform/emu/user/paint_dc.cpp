@@ -1,0 +1,124 @@
+// Device contexts on window surfaces: BeginPaint/EndPaint, GetDC/ReleaseDC, and the
+// background erasing that goes with them.
+#include "emu/gdi_internal.h"
+#include "emu/host.h"
+#include "emu/user/user_state.h"
+
+namespace emu::user {
+
+namespace {
+
+Surface& screen_scratch() {
+    // GetDC(NULL): for measuring text; nothing drawn there is ever shown.
+    static Surface s(1, 1);
+    return s;
+}
+
+HDC open_dc(Window& w, Region clip) {
+    Surface* target = find(top_level_of(w.handle))->surface.get();
+    HDC dc = gdi::create_surface_dc(target, surface_origin(w), clip);
+    if (dc) state().open_dcs[dc] = w.handle;
+    return dc;
+}
+
+void close_dc(HDC dc) {
+    state().open_dcs.erase(dc);
+    gdi::destroy_surface_dc(dc);
+}
+
+// The update region as a clip in surface coordinates, limited to what is visible.
+Region paint_clip(const Window& w, Region update) {
+    POINT o = surface_origin(w);
+    update.offset(o.x, o.y);
+    update.intersect(visible_region(w));
+    return update;
+}
+
+} // namespace
+
+void erase_now(HWND hwnd, bool children) {
+    Window* w = find(hwnd);
+    if (!w || !is_visible(*w)) return;
+    if (w->erase_pending && !w->update.empty()) {
+        w->erase_pending = false;
+        HDC dc = open_dc(*w, paint_clip(*w, w->update));
+        SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0);
+        close_dc(dc);
+    }
+    if (!children || !(w = find(hwnd))) return;
+    std::vector<HWND> kids = w->children;
+    for (HWND h : kids)
+        erase_now(h, true);
+}
+
+void fill_background(HDC dc, const RECT& rect, HBRUSH brush) {
+    // A brush value up to the last system colour + 1 names a system colour, as on Windows.
+    const uintptr_t value = reinterpret_cast<uintptr_t>(brush);
+    if (value > 0 && value <= 31) {
+        HBRUSH solid = CreateSolidBrush(GetSysColor(int(value - 1)));
+        FillRect(dc, &rect, solid);
+        DeleteObject(solid);
+        return;
+    }
+    FillRect(dc, &rect, brush);
+}
+
+void release_window_dcs(HWND hwnd) {
+    std::vector<HDC> mine;
+    for (auto& entry : state().open_dcs)
+        if (entry.second == hwnd) mine.push_back(entry.first);
+    for (HDC dc : mine)
+        close_dc(dc);
+}
+
+} // namespace emu::user
+
+using namespace emu;
+using namespace emu::user;
+
+HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
+    Window* w = find(hwnd);
+    if (!w || !ps) return nullptr;
+    *ps = PAINTSTRUCT{};
+    ++w->begin_paints;
+    // Taking the update region validates it: what is invalidated while painting
+    // is painted again later.
+    Region update = std::move(w->update);
+    w->update.clear();
+    const bool erase = w->erase_pending;
+    w->erase_pending = false;
+    Region clip = paint_clip(*w, update);
+    HDC dc = open_dc(*w, clip);
+    ps->hdc = dc;
+    RECT bounds = clip.bounds();
+    POINT o = surface_origin(*w);
+    if (!IsRectEmpty(&bounds)) OffsetRect(&bounds, -o.x, -o.y);
+    ps->rcPaint = bounds;
+    ps->fErase = TRUE;
+    if (erase) ps->fErase = SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
+    return dc;
+}
+
+BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
+    if (ps && state().open_dcs.count(ps->hdc)) close_dc(ps->hdc);
+    return TRUE;
+}
+
+HDC GetDC(HWND hwnd) {
+    if (!hwnd) {
+        Surface& s = screen_scratch();
+        return gdi::create_surface_dc(&s, POINT{0, 0}, Region(RECT{0, 0, s.width, s.height}));
+    }
+    Window* w = find(hwnd);
+    if (!w) return nullptr;
+    return open_dc(*w, visible_region(*w));
+}
+
+int ReleaseDC(HWND, HDC dc) {
+    if (!dc) return 0;
+    if (state().open_dcs.count(dc))
+        close_dc(dc);
+    else
+        gdi::destroy_surface_dc(dc);
+    return 1;
+}

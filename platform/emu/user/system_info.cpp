@@ -1,0 +1,73 @@
+// Process, clock, metrics and resource counts: the kernel32 and system-wide bits.
+#include "emu/gdi_internal.h"
+#include "emu/host.h"
+#include "emu/user/user_state.h"
+
+#include <cstdint>
+
+HMODULE GetModuleHandleA(LPCSTR name) {
+    // Only the program itself is a module here.
+    return name ? nullptr : reinterpret_cast<HMODULE>(uintptr_t(0x00400000));
+}
+
+DWORD GetCurrentThreadId(void) {
+    return 1;
+}
+HANDLE GetCurrentProcess(void) {
+    return reinterpret_cast<HANDLE>(intptr_t(-1));
+}
+DWORD GetTickCount(void) {
+    return emu::host().now_ms();
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0) return -1;
+    int64_t product = int64_t(number) * numerator;
+    // Rounds half away from zero, as Windows does.
+    int64_t half = (denominator < 0 ? -int64_t(denominator) : int64_t(denominator)) / 2;
+    int64_t result = ((product < 0) != (denominator < 0)) ? (product - half) / denominator
+                                                          : (product + half) / denominator;
+    if (result > INT32_MAX || result < INT32_MIN) return -1;
+    return int(result);
+}
+
+DWORD GetGuiResources(HANDLE, DWORD flags) {
+    if (flags == GR_USEROBJECTS) return DWORD(emu::live_windows());
+    if (flags == GR_GDIOBJECTS) return DWORD(emu::gdi::live_gdi_objects() + emu::gdi::live_dcs());
+    return 0;
+}
+
+DWORD GetSysColor(int index) {
+    switch (index) {
+    case COLOR_WINDOW:
+        return RGB(255, 255, 255);
+    case COLOR_WINDOWTEXT:
+        return RGB(0, 0, 0);
+    case COLOR_BTNFACE:
+        return RGB(192, 192, 192);
+    default:
+        return RGB(192, 192, 192);
+    }
+}
+
+BOOL SystemParametersInfoA(UINT action, UINT, LPVOID param, UINT) {
+    if (action != SPI_GETWORKAREA || !param) return FALSE;
+    *static_cast<RECT*>(param) = emu::host().work_area();
+    return TRUE;
+}
+
+int GetSystemMetrics(int index) {
+    const RECT screen = emu::host().screen_rect();
+    switch (index) {
+    case SM_CXSCREEN:
+        return screen.right - screen.left;
+    case SM_CYSCREEN:
+        return screen.bottom - screen.top;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+    case SM_CXDRAG:
+    case SM_CYDRAG:
+        return 4;
+    }
+    return 0;
+}

@@ -1,0 +1,142 @@
+// Update regions: invalidation, validation, and painting before a call returns.
+// Observed under Wine:
+// - invalidating a window without WS_CLIPCHILDREN invalidates the children it covers
+//   (InvalidateRect and RedrawWindow alike); RDW_ALLCHILDREN always does, RDW_NOCHILDREN
+//   never does; invalidating a child never invalidates its parent;
+// - RDW_UPDATENOW paints the window itself, and its children only with RDW_ALLCHILDREN;
+//   UpdateWindow paints both, the parent first;
+// - the message loop paints parents before children, children in z-order.
+#include "emu/user/user_state.h"
+
+namespace emu::user {
+
+namespace {
+
+void add_update(Window& w, Region rgn, bool erase) {
+    rgn.intersect(client_rect(w));
+    if (rgn.empty()) return;
+    w.update.unite(rgn);
+    if (erase) w.erase_pending = true;
+}
+
+Region whole(const Window& w) {
+    return Region(client_rect(w));
+}
+
+} // namespace
+
+void invalidate(HWND hwnd, const Region& rgn, bool erase, ChildMode children) {
+    Window* w = find(hwnd);
+    if (!w) return;
+    add_update(*w, rgn, erase);
+    if (children == ChildMode::none) return;
+    if (children == ChildMode::unclipped && (w->style & WS_CLIPCHILDREN)) return;
+    for (HWND h : w->children) {
+        Window* c = find(h);
+        if (!c || !(c->style & WS_VISIBLE)) continue;
+        Region part = rgn;
+        part.intersect(c->rect);
+        if (part.empty()) continue;
+        part.offset(-c->rect.left, -c->rect.top);
+        invalidate(h, part, erase, children);
+    }
+}
+
+void validate(HWND hwnd, const Region& rgn, bool children) {
+    Window* w = find(hwnd);
+    if (!w) return;
+    w->update.subtract(rgn);
+    if (w->update.empty()) w->erase_pending = false;
+    if (!children) return;
+    for (HWND h : w->children) {
+        Window* c = find(h);
+        if (!c) continue;
+        Region part = rgn;
+        part.offset(-c->rect.left, -c->rect.top);
+        validate(h, part, true);
+    }
+}
+
+void update_now(HWND hwnd, bool children) {
+    Window* w = find(hwnd);
+    if (!w || !is_visible(*w)) return;
+    if (!w->update.empty()) SendMessageA(hwnd, WM_PAINT, 0, 0);
+    if (!children || !(w = find(hwnd))) return;
+    std::vector<HWND> kids = w->children;
+    for (HWND h : kids)
+        update_now(h, true);
+}
+
+static HWND first_to_paint(HWND hwnd) {
+    Window* w = find(hwnd);
+    if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) return nullptr;
+    if (!w->update.empty()) return hwnd;
+    for (HWND h : w->children)
+        if (HWND found = first_to_paint(h)) return found;
+    return nullptr;
+}
+
+HWND next_window_to_paint(HWND within) {
+    if (within) return first_to_paint(within);
+    for (HWND h : state().top_levels)
+        if (HWND found = first_to_paint(h)) return found;
+    return nullptr;
+}
+
+} // namespace emu::user
+
+using namespace emu;
+using namespace emu::user;
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    if (!hwnd) {
+        std::vector<HWND> all = state().top_levels;
+        for (HWND h : all)
+            InvalidateRect(h, rect, erase);
+        return TRUE;
+    }
+    Window* w = find(hwnd);
+    if (!w) return FALSE;
+    invalidate(hwnd, rect ? Region(*rect) : whole(*w), erase, ChildMode::unclipped);
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT* rect) {
+    Window* w = find(hwnd);
+    if (!w) return FALSE;
+    validate(hwnd, rect ? Region(*rect) : whole(*w), false);
+    return TRUE;
+}
+
+BOOL UpdateWindow(HWND hwnd) {
+    return RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
+    Window* w = find(hwnd);
+    if (!w) return FALSE;
+    const Region rgn = rect ? Region(*rect) : whole(*w);
+    const ChildMode mode = (flags & RDW_ALLCHILDREN)  ? ChildMode::all
+                           : (flags & RDW_NOCHILDREN) ? ChildMode::none
+                                                      : ChildMode::unclipped;
+    if (flags & RDW_INVALIDATE) invalidate(hwnd, rgn, (flags & RDW_ERASE) != 0, mode);
+    if (flags & RDW_VALIDATE) validate(hwnd, rgn, mode == ChildMode::all);
+    if (flags & RDW_NOERASE)
+        if (Window* again = find(hwnd)) again->erase_pending = false;
+    const bool children = (flags & RDW_ALLCHILDREN) != 0;
+    // With RDW_UPDATENOW each window is erased as it is painted, parent first (observed
+    // under Wine), not all of them ahead of the painting.
+    if ((flags & RDW_ERASENOW) && !(flags & RDW_UPDATENOW)) erase_now(hwnd, children);
+    if (flags & RDW_UPDATENOW) update_now(hwnd, children);
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, LPRECT out, BOOL erase) {
+    Window* w = find(hwnd);
+    if (!w) return FALSE;
+    if (erase) erase_now(hwnd, false);
+    if (!(w = find(hwnd))) return FALSE;
+    RECT bounds = w->update.bounds();
+    if (out) *out = bounds;
+    return !IsRectEmpty(&bounds);
+}

@@ -1,0 +1,170 @@
+// The window system's state, shared by the files of platform/emu/user. One thread: plain
+// data, no locks. Windows live in a table keyed by handle; code that sends a message must
+// look the window up again afterwards, since any handler may destroy it.
+#pragma once
+
+#include "emu/common/region.h"
+#include "emu/common/surface.h"
+#include "emu/win32.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace emu::user {
+
+// Messages and flags Windows uses internally that the declared subset leaves out.
+constexpr UINT kWmQueryOpen = 0x0013;
+constexpr UINT kWmParentNotify = 0x0210;
+constexpr UINT kSwpNoClientSize = 0x0800;
+constexpr UINT kSwpNoClientMove = 0x1000;
+constexpr UINT kSwpStateChanged = 0x8000;
+constexpr WPARAM kSizeRestored = 0;
+constexpr WPARAM kSizeMinimized = 1;
+constexpr int kMinimizedPos = -32000;
+constexpr int kMinimizedWidth = 160, kMinimizedHeight = 24;
+// DWLP_MSGRESULT, DWLP_DLGPROC and DWLP_USER.
+constexpr int kDialogExtraBytes = 3 * sizeof(LONG_PTR);
+
+struct WindowClass {
+    ATOM atom = 0;
+    std::string name;
+    WNDCLASSA info{}; // lpszClassName points into `name`
+};
+
+struct DialogState {
+    bool ended = false;
+    INT_PTR result = 0;
+};
+
+struct Window {
+    HWND handle = nullptr;
+    ATOM class_atom = 0;
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    DWORD style = 0;
+    DWORD ex_style = 0;
+    RECT rect{};           // relative to the parent's client area; screen for top-level windows
+    RECT restore_rect{};   // where a minimised window goes back to
+    HWND parent = nullptr; // child windows only
+    HWND owner = nullptr;  // top-level windows only
+    std::vector<HWND> children; // z-order, topmost first
+    std::string text;
+    LONG_PTR id = 0;
+    LONG_PTR user_data = 0;
+    std::vector<BYTE> extra;
+    bool destroying = false;
+
+    Region update; // client coordinates
+    bool erase_pending = false;
+    unsigned begin_paints = 0; // tells DispatchMessage whether WM_PAINT was handled
+
+    std::unique_ptr<Surface> surface; // top-level windows only
+    std::unique_ptr<DialogState> dialog;
+
+    bool is_child() const { return (style & WS_CHILD) != 0; }
+    int width() const { return rect.right - rect.left; }
+    int height() const { return rect.bottom - rect.top; }
+};
+
+struct Hook {
+    HHOOK handle;
+    int id;
+    HOOKPROC proc;
+};
+
+// A mouse event from the host, routed when the message loop takes it.
+struct RawMouse {
+    UINT message; // WM_MOUSEMOVE, WM_LBUTTONDOWN, ...
+    POINT pt;     // screen
+    DWORD time;
+    WORD keys; // MK_ flags after the event
+};
+
+struct State {
+    std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+    std::vector<HWND> top_levels; // z-order, topmost first
+    uintptr_t next_handle = 0x10000;
+
+    std::vector<WindowClass> classes;
+    ATOM next_atom = 0xC000;
+
+    std::deque<MSG> posted;
+    std::deque<RawMouse> input;
+    bool quit_posted = false;
+    int quit_code = 0;
+    LONG last_message_time = 0;
+    DWORD last_message_pos = 0;
+
+    std::vector<Hook> hooks; // most recently set first
+    uintptr_t next_hook = 0x20000;
+
+    HWND capture = nullptr;
+    HWND active = nullptr;
+    HWND focus = nullptr;
+    POINT cursor_pos{0, 0};
+    HCURSOR cursor = nullptr;
+    WORD buttons = 0; // MK_LBUTTON | MK_RBUTTON currently down
+
+    struct Click {
+        UINT message = 0;
+        HWND hwnd = nullptr;
+        DWORD time = 0;
+        POINT pt{};
+    } last_click;
+
+    // Device contexts handed out by GetDC/BeginPaint, with the window they draw in.
+    std::unordered_map<HDC, HWND> open_dcs;
+};
+
+State& state();
+Window* find(HWND hwnd);
+WindowClass* find_class(LPCSTR name_or_atom);
+WindowClass* find_class(ATOM atom);
+void register_system_classes();
+
+// Tree and geometry (window_tree.cpp).
+HWND top_level_of(HWND hwnd);
+POINT screen_origin(const Window& w);  // client (0,0) on the screen
+POINT surface_origin(const Window& w); // client (0,0) in its top-level's surface
+RECT client_rect(const Window& w);     // (0, 0, width, height); empty when minimised
+bool is_visible(const Window& w);      // itself and every ancestor visible, not minimised
+std::vector<HWND>& siblings_of(const Window& w);
+void unlink(Window& w);
+void link_child(Window& parent, HWND child, HWND insert_after);
+void link_top_level(HWND hwnd, HWND insert_after);
+// The deepest visible window under a screen point (enabled or not), or null.
+HWND window_at(POINT screen);
+
+// Painting (paint.cpp, visible_region.cpp).
+enum class ChildMode { none, unclipped, all };
+// Surface coordinates; with clip_children false the children's area stays in.
+Region visible_region(const Window& w, bool clip_children = true);
+void invalidate(HWND hwnd, const Region& client_region, bool erase, ChildMode children);
+void validate(HWND hwnd, const Region& client_region, bool children);
+void erase_now(HWND hwnd, bool children);
+void update_now(HWND hwnd, bool children);
+HWND next_window_to_paint(HWND within = nullptr); // null: any window
+void resize_surface(Window& w);
+void copy_surface_bits(Window& top, const Region& dest, int dx, int dy);
+void fill_background(HDC dc, const RECT& rect, HBRUSH brush);
+void release_window_dcs(HWND hwnd);
+
+// Window position (window_pos.cpp, window_state.cpp).
+void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags);
+void notify_host_if_top_level(HWND hwnd);
+
+// Messages (message_queue.cpp, input.cpp, hooks.cpp).
+bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove);
+void queue_mouse_move_at_cursor();
+LRESULT call_cbt_hooks(int code, WPARAM wParam, LPARAM lParam);
+void reset_input();
+
+// Windows ends (window_destroy.cpp).
+void destroy_all_windows();
+// WM_NCDESTROY children first, then forgets the windows (no WM_DESTROY).
+void free_window(HWND hwnd);
+
+} // namespace emu::user

@@ -1,0 +1,198 @@
+// SetWindowPos and what it repaints. Observed under Wine and followed here:
+// - a shown window is invalidated whole and erased at once; a hidden child invalidates
+//   (and erases at once) the part of its parent it covered;
+// - a resized window keeps its pixels at its client origin and only the newly exposed
+//   part is invalidated (erased later), unless CS_HREDRAW/CS_VREDRAW ask for all of it;
+// - a moved child takes its pixels along; the part of it that was not visible before
+//   is invalidated, and the part of the parent it uncovered is invalidated and erased
+//   at once;
+// - SWP_NOREDRAW invalidates nothing.
+#include "emu/host.h"
+#include "emu/user/user_state.h"
+
+#include <algorithm>
+
+namespace emu::user {
+
+namespace {
+
+bool z_order_changes(const Window& w, HWND after) {
+    const auto& list = siblings_of(w);
+    auto at = std::find(list.begin(), list.end(), w.handle);
+    if (after == HWND_TOPMOST) return !(w.ex_style & WS_EX_TOPMOST) || at != list.begin();
+    if (after == HWND_NOTOPMOST) return (w.ex_style & WS_EX_TOPMOST) != 0;
+    if (after == HWND_TOP) return at != list.begin();
+    if (after == HWND_BOTTOM) return at + 1 != list.end();
+    return at == list.begin() || *(at - 1) != after;
+}
+
+void apply_z_order(Window& w, HWND after) {
+    unlink(w);
+    if (w.is_child()) {
+        link_child(*find(w.parent), w.handle, after);
+        return;
+    }
+    if (after == HWND_TOPMOST) w.ex_style |= WS_EX_TOPMOST;
+    if (after == HWND_NOTOPMOST || after == HWND_BOTTOM) w.ex_style &= ~WS_EX_TOPMOST;
+    link_top_level(w.handle, after);
+}
+
+Region client_region(const Window& w) {
+    return Region(client_rect(w));
+}
+
+Region to_client(Region r, const Window& w) {
+    POINT o = surface_origin(w);
+    r.offset(-o.x, -o.y);
+    return r;
+}
+
+UINT class_style(const Window& w) {
+    WindowClass* c = find_class(w.class_atom);
+    return c ? c->info.style : 0;
+}
+
+// What stays valid of a window's pixels after a resize, in client coordinates.
+Region kept_after_resize(const Window& w, const RECT& old_rect) {
+    const UINT cs = class_style(w);
+    const bool width_changed = w.width() != old_rect.right - old_rect.left;
+    const bool height_changed = w.height() != old_rect.bottom - old_rect.top;
+    if ((width_changed && (cs & CS_HREDRAW)) || (height_changed && (cs & CS_VREDRAW)))
+        return Region();
+    Region kept(RECT{0, 0, old_rect.right - old_rect.left, old_rect.bottom - old_rect.top});
+    kept.intersect(client_rect(w));
+    return kept;
+}
+
+void redraw_top_level(HWND hwnd, const RECT& old_rect) {
+    Window* w = find(hwnd);
+    Region invalid = client_region(*w);
+    invalid.subtract(kept_after_resize(*w, old_rect));
+    if (invalid.empty()) return;
+    invalidate(hwnd, invalid, true, ChildMode::unclipped);
+    erase_now(hwnd, true);
+}
+
+void redraw_child(HWND hwnd, const RECT& old_rect, const Region& old_visible, POINT old_origin) {
+    Window* w = find(hwnd);
+    HWND parent = w->parent;
+    Region now_visible = visible_region(*w, false);
+    POINT origin = surface_origin(*w);
+    const int dx = origin.x - old_origin.x, dy = origin.y - old_origin.y;
+    Region valid = old_visible;
+    valid.offset(dx, dy);
+    valid.intersect(now_visible);
+    Region kept = kept_after_resize(*w, old_rect);
+    kept.offset(origin.x, origin.y);
+    valid.intersect(kept);
+    if ((dx || dy) && !valid.empty()) copy_surface_bits(*find(top_level_of(hwnd)), valid, dx, dy);
+    Region invalid = now_visible;
+    invalid.subtract(valid);
+    if (!invalid.empty()) invalidate(hwnd, to_client(invalid, *w), true, ChildMode::all);
+
+    // A parent that does not clip its children will paint its pending update over the
+    // child's new place: the child must paint there again afterwards.
+    if (Window* p = find(parent); p && !(p->style & WS_CLIPCHILDREN) && !p->update.empty()) {
+        Region overlap = p->update;
+        const RECT& now = find(hwnd)->rect;
+        overlap.intersect(now);
+        overlap.offset(-now.left, -now.top);
+        if (!overlap.empty()) invalidate(hwnd, overlap, p->erase_pending, ChildMode::all);
+    }
+
+    Region exposed(old_rect);
+    exposed.subtract(find(hwnd)->rect);
+    if (!exposed.empty() && find(parent)) {
+        invalidate(parent, exposed, true, ChildMode::all);
+        erase_now(parent, true);
+    }
+}
+
+} // namespace
+
+void notify_host_if_top_level(HWND hwnd) {
+    Window* w = find(hwnd);
+    if (w && !w->is_child()) emu::host().top_level_changed(hwnd);
+}
+
+void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
+    Window* w = find(hwnd);
+    if (!w) return;
+    if (!(flags & SWP_NOZORDER) && !z_order_changes(*w, after)) flags |= SWP_NOZORDER;
+    WINDOWPOS wp{hwnd, after, x, y, cx, cy, flags};
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&wp));
+    w = find(hwnd);
+    if (!w) return;
+    flags = wp.flags;
+
+    const RECT old_rect = w->rect;
+    const bool was_visible = is_visible(*w);
+    const Region old_visible = was_visible ? visible_region(*w, false) : Region();
+    const POINT old_origin = surface_origin(*w);
+    RECT r = old_rect;
+    if (!(flags & SWP_NOMOVE)) OffsetRect(&r, wp.x - r.left, wp.y - r.top);
+    if (!(flags & SWP_NOSIZE))
+        r.right = r.left + std::max(wp.cx, 0), r.bottom = r.top + std::max(wp.cy, 0);
+    w->rect = r;
+    if (!(flags & SWP_NOZORDER)) apply_z_order(*w, wp.hwndInsertAfter);
+    if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
+    if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
+    if (w->surface) resize_surface(*w);
+    if (!w->is_child() && (flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE))
+        state().active = hwnd;
+    if (!w->is_child() && (flags & SWP_HIDEWINDOW) && state().active == hwnd)
+        state().active = nullptr;
+
+    const bool now_visible = is_visible(*w);
+    const bool moved = r.left != old_rect.left || r.top != old_rect.top;
+    const bool sized = w->width() != old_rect.right - old_rect.left ||
+                       w->height() != old_rect.bottom - old_rect.top;
+    if (!(flags & SWP_NOREDRAW)) {
+        if (now_visible && !was_visible) {
+            invalidate(hwnd, client_region(*w), true, ChildMode::all);
+            erase_now(hwnd, true);
+        } else if (was_visible && !now_visible) {
+            if (w->is_child()) {
+                invalidate(w->parent, Region(old_rect), true, ChildMode::all);
+                erase_now(w->parent, true);
+            }
+        } else if (now_visible && w->is_child() && (moved || sized)) {
+            redraw_child(hwnd, old_rect, old_visible, old_origin);
+        } else if (now_visible && sized) {
+            redraw_top_level(hwnd, old_rect);
+        } else if (now_visible && w->is_child() && !(flags & SWP_NOZORDER)) {
+            invalidate(hwnd, client_region(*w), true, ChildMode::all);
+        }
+    }
+
+    w = find(hwnd);
+    if (!w) return;
+    if (!moved) flags |= kSwpNoClientMove;
+    if (!sized) flags |= kSwpNoClientSize;
+    WINDOWPOS done{hwnd,       wp.hwndInsertAfter, w->rect.left, w->rect.top,
+                   w->width(), w->height(),        flags};
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&done));
+    notify_host_if_top_level(hwnd);
+}
+
+} // namespace emu::user
+
+using namespace emu;
+using namespace emu::user;
+
+BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
+    if (!find(hwnd)) return FALSE;
+    set_window_pos(hwnd, after, x, y, cx, cy, flags);
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL repaint) {
+    if (!find(hwnd)) return FALSE;
+    set_window_pos(hwnd, nullptr, x, y, cx, cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+    return TRUE;
+}
+
+BOOL BringWindowToTop(HWND hwnd) {
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}

@@ -1,0 +1,207 @@
+// Dialogs from in-memory templates: units, placement, parsing, DefDlgProc and EndDialog
+// (cases observed under Wine with tests/probes/user_messages.cpp).
+#include "user/user_test_support.h"
+
+#include "emu/common/surface.h"
+
+#include <cstring>
+
+using namespace user_test;
+
+namespace {
+
+// The 24-byte record with empty menu, class and title.
+struct Record {
+    DLGTEMPLATE t;
+    WORD menu, cls, title;
+};
+
+Record MakeRecord(DWORD style, short x, short y, short cx, short cy) {
+    Record r{};
+    r.t.style = style;
+    r.t.x = x, r.t.y = y, r.t.cx = cx, r.t.cy = cy;
+    return r;
+}
+
+std::vector<std::string> g_dlg_log;
+HBRUSH g_ctlcolor_brush = nullptr;
+
+INT_PTR CALLBACK LoggingDlgProc(HWND, UINT m, WPARAM w, LPARAM l) {
+    g_dlg_log.push_back(MessageName(m) + " " + std::to_string(w) + " " + std::to_string(l));
+    if (m == WM_CTLCOLORDLG) return INT_PTR(g_ctlcolor_brush);
+    return FALSE;
+}
+
+class Dialog : public UserTest {
+protected:
+    Dialog() {
+        g_dlg_log.clear();
+        g_ctlcolor_brush = nullptr;
+    }
+    HWND Create(const void* tpl, HWND owner = nullptr, LPARAM param = 0) {
+        return CreateDialogIndirectParamA(nullptr, static_cast<const DLGTEMPLATE*>(tpl), owner,
+                                          LoggingDlgProc, param);
+    }
+    std::vector<std::string> Log(UINT only) {
+        std::vector<std::string> out;
+        const std::string name = MessageName(only) + " ";
+        for (const std::string& s : g_dlg_log)
+            if (s.compare(0, name.size(), name) == 0) out.push_back(s);
+        return out;
+    }
+};
+
+TEST_F(Dialog, UnitsAndPlacementFromTheRecord) {
+    EXPECT_EQ(MAKELONG(8, 16), GetDialogBaseUnits());
+    Record rec = MakeRecord(WS_POPUP | WS_VISIBLE, 10, 50, 300, 150);
+    HWND dlg = Create(&rec, nullptr, 77);
+    ASSERT_NE(nullptr, dlg);
+    RECT r;
+    GetWindowRect(dlg, &r);
+    EXPECT_TRUE(RectIs(r, 20, 100, 620, 400));
+    GetClientRect(dlg, &r);
+    EXPECT_TRUE(RectIs(r, 0, 0, 600, 300)); // no non-client area
+    EXPECT_TRUE(IsWindowVisible(dlg));
+    char cls[16];
+    GetClassNameA(dlg, cls, sizeof cls);
+    EXPECT_STREQ("#32770", cls);
+    EXPECT_EQ(ULONG_PTR(CS_DBLCLKS | CS_SAVEBITS), GetClassLongPtrA(dlg, GCL_STYLE));
+    EXPECT_EQ(LONG_PTR(LoggingDlgProc), GetWindowLongPtrA(dlg, DWLP_DLGPROC));
+    EXPECT_EQ(0, GetWindowTextLengthA(dlg));
+    // The dialog procedure hears first of WM_INITDIALOG; showing comes after it.
+    ASSERT_FALSE(g_dlg_log.empty());
+    EXPECT_EQ("WM_INITDIALOG 0 77", g_dlg_log.front());
+    EXPECT_EQ("WM_SHOWWINDOW 1 0", g_dlg_log[1]);
+
+    // With an owner the position counts from the owner's client area.
+    HWND owner = CreateWindowExA(0, "#32770", "", WS_POPUP, 100, 100, 300, 200, nullptr, nullptr,
+                                 nullptr, nullptr);
+    Record owned = MakeRecord(WS_POPUP, 10, 50, 300, 150);
+    HWND dlg2 = Create(&owned, owner);
+    GetWindowRect(dlg2, &r);
+    EXPECT_TRUE(RectIs(r, 120, 200, 720, 500));
+    EXPECT_EQ(owner, GetWindow(dlg2, GW_OWNER));
+    EXPECT_FALSE(IsWindowVisible(dlg2));
+    owned.t.style |= DS_ABSALIGN;
+    HWND dlg3 = Create(&owned, owner);
+    GetWindowRect(dlg3, &r);
+    EXPECT_TRUE(RectIs(r, 20, 100, 620, 400));
+}
+
+TEST_F(Dialog, TemplateFields) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefDlgProcA;
+    wc.cbWndExtra = 3 * sizeof(LONG_PTR);
+    wc.lpszClassName = "mydlg";
+    RegisterClassA(&wc);
+    // Menu as ordinal, class and title as strings, a font, and one item of "mydlg".
+    alignas(4) WORD words[64] = {};
+    DLGTEMPLATE head{WS_POPUP | DS_SETFONT, 0, 1, 0, 0, 40, 20};
+    std::memcpy(words, &head, sizeof head);
+    size_t i = sizeof head / 2;
+    auto put = [&](const char* s) {
+        do
+            words[i++] = WORD(*s);
+        while (*s++);
+    };
+    words[i++] = 0xFFFF, words[i++] = 7; // menu by ordinal
+    put("mydlg");
+    put("Hi");
+    words[i++] = 8; // point size
+    put("MS Sans Serif");
+    if (i % 2) ++i; // items start on a DWORD boundary
+    const DWORD item_style = WS_VISIBLE, item_ex = 0;
+    std::memcpy(&words[i], &item_style, 4);
+    std::memcpy(&words[i + 2], &item_ex, 4);
+    i += 4;
+    for (WORD v : {4, 8, 10, 10, 42})
+        words[i++] = v; // x, y, cx, cy, id
+    put("mydlg");
+    put("btn");
+    words[i++] = 0; // no creation data
+    HWND dlg = Create(words);
+    ASSERT_NE(nullptr, dlg);
+    char text[8];
+    GetWindowTextA(dlg, text, sizeof text);
+    EXPECT_STREQ("Hi", text);
+    GetClassNameA(dlg, text, sizeof text);
+    EXPECT_STREQ("mydlg", text);
+    HWND ctl = GetDlgItem(dlg, 42);
+    ASSERT_NE(nullptr, ctl);
+    RECT r;
+    GetWindowRect(ctl, &r);
+    EXPECT_TRUE(RectIs(r, 8, 16, 28, 36));
+    GetWindowTextA(ctl, text, sizeof text);
+    EXPECT_STREQ("btn", text);
+}
+
+TEST_F(Dialog, MalformedRecordsFailWithoutCrashing) {
+    EXPECT_EQ(nullptr, Create(nullptr));
+    struct {
+        DLGTEMPLATE t;
+        WORD menu;
+        WORD cls[5];
+        WORD title;
+    } unknown{};
+    unknown.t.style = WS_POPUP;
+    unknown.cls[0] = 'n', unknown.cls[1] = 'o', unknown.cls[2] = 'p', unknown.cls[3] = 'e';
+    EXPECT_EQ(nullptr, Create(&unknown));
+    struct {
+        DLGTEMPLATE t;
+        WORD menu, cls, title, pad;
+        DWORD style, ex;
+        short x, y, cx, cy;
+        WORD id, item_cls, item_ord, title2, extra;
+    } item_of_unregistered_class{};
+    item_of_unregistered_class.t.style = WS_POPUP;
+    item_of_unregistered_class.t.cdit = 1;
+    item_of_unregistered_class.item_cls = 0xFFFF;
+    item_of_unregistered_class.item_ord = 0x80; // Button: not provided here
+    EXPECT_EQ(nullptr, Create(&item_of_unregistered_class));
+    EXPECT_EQ(0u, emu::live_windows());
+}
+
+TEST_F(Dialog, CloseBecomesCancelCommand) {
+    Record rec = MakeRecord(WS_POPUP, 0, 0, 20, 20);
+    HWND dlg = Create(&rec);
+    SendMessageA(dlg, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(dlg));
+    EXPECT_TRUE(Log(WM_COMMAND).empty()); // posted, not sent
+    Pump();
+    EXPECT_EQ(std::vector<std::string>{"WM_COMMAND 2 0"}, Log(WM_COMMAND));
+}
+
+TEST_F(Dialog, EraseUsesTheBrushFromCtlColorDlg) {
+    Record rec = MakeRecord(WS_POPUP, 0, 0, 20, 20);
+    HWND dlg = Create(&rec);
+    ShowWindow(dlg, SW_SHOW);
+    const emu::Surface* s = emu::window_surface(dlg);
+    EXPECT_EQ(0xC0C0C0u, s->at(5, 5)) << "COLOR_BTNFACE without an answer";
+    const std::string asked = Log(WM_CTLCOLORDLG).at(0); // "WM_CTLCOLORDLG <dc> <dialog>"
+    EXPECT_EQ(std::to_string(reinterpret_cast<uintptr_t>(dlg)), asked.substr(asked.rfind(' ') + 1));
+    g_ctlcolor_brush = CreateSolidBrush(RGB(1, 2, 3));
+    RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_EQ(0x010203u, s->at(5, 5));
+    DeleteObject(g_ctlcolor_brush);
+}
+
+TEST_F(Dialog, EndDialogEnablesOwnerAndHides) {
+    HWND owner = CreateWindowExA(0, "#32770", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                 nullptr, nullptr, nullptr);
+    Record rec = MakeRecord(WS_POPUP | WS_VISIBLE, 0, 0, 20, 20);
+    HWND dlg = Create(&rec, owner);
+    EnableWindow(owner, FALSE);
+    EXPECT_TRUE(EndDialog(dlg, 5));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_FALSE(IsWindowVisible(dlg));
+    EXPECT_TRUE(IsWindow(dlg));
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "plain";
+    RegisterClassA(&wc);
+    HWND plain =
+        CreateWindowExA(0, "plain", "", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(EndDialog(plain, 3));
+}
+
+} // namespace

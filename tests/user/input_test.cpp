@@ -1,0 +1,206 @@
+// Mouse routing, capture, double clicks, disabled windows and cursors.
+#include "user/user_test_support.h"
+
+using namespace user_test;
+using emu::MouseButton;
+
+namespace {
+
+class Input : public UserTest {
+protected:
+    Input() {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = Recorder::Proc;
+        wc.lpszClassName = "dbl";
+        wc.style = CS_DBLCLKS;
+        wc.hCursor = LoadCursorA(nullptr, IDC_SIZEWE);
+        RegisterClassA(&wc);
+        top = rec.Create("top", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
+        child = rec.Create("child", WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, top, 1, 0, "dbl");
+        Pump();
+        rec.Clear();
+    }
+    void Click(int x, int y) {
+        emu::inject_mouse_move(POINT{x, y});
+        emu::inject_mouse_button(MouseButton::left, true);
+        emu::inject_mouse_button(MouseButton::left, false);
+        Pump();
+    }
+    std::vector<std::string> Mouse() {
+        return rec.Lines({WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+                          WM_RBUTTONDOWN, WM_RBUTTONUP});
+    }
+
+    Recorder rec;
+    HWND top, child;
+};
+
+TEST_F(Input, DeepestWindowUnderPointerGetsClientCoordinates) {
+    Click(150, 160);
+    EXPECT_TRUE(SameSequence({"child WM_MOUSEMOVE", "child WM_LBUTTONDOWN", "child WM_LBUTTONUP"},
+                             Mouse()));
+    for (const Recorded& e : rec.log) {
+        if (e.message == WM_LBUTTONDOWN) {
+            EXPECT_EQ(MAKELPARAM(40, 50), e.lParam);
+            EXPECT_EQ(WPARAM(MK_LBUTTON), e.wParam);
+        }
+        if (e.message == WM_LBUTTONUP) {
+            EXPECT_EQ(0u, e.wParam);
+        }
+    }
+    MSG m;
+    emu::advance_clock(25);
+    emu::inject_mouse_move(POINT{300, 250});
+    ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(top, m.hwnd);
+    EXPECT_EQ(1025u, m.time);
+    EXPECT_EQ(300, m.pt.x);
+    EXPECT_EQ(LONG(1025), GetMessageTime());
+    EXPECT_EQ(DWORD(MAKELONG(300, 250)), GetMessagePos());
+}
+
+TEST_F(Input, CaptureGetsEverythingAndLosesItWithNotice) {
+    SetCapture(child);
+    Click(390, 290); // over top, far outside the child
+    Click(600, 600); // over no window at all
+    EXPECT_TRUE(SameSequence({"child WM_MOUSEMOVE", "child WM_LBUTTONDOWN", "child WM_LBUTTONUP",
+                              "child WM_MOUSEMOVE", "child WM_LBUTTONDOWN", "child WM_LBUTTONUP"},
+                             Mouse()));
+    EXPECT_TRUE(rec.Lines({WM_SETCURSOR}).empty()); // no WM_SETCURSOR under capture
+    EXPECT_EQ(MAKELPARAM(600 - 110, 600 - 110), rec.log.back().lParam);
+    rec.Clear();
+    SetCapture(top);
+    ReleaseCapture();
+    EXPECT_TRUE(SameSequence({"child WM_CAPTURECHANGED", "top WM_CAPTURECHANGED"},
+                             rec.Lines({WM_CAPTURECHANGED})));
+    EXPECT_EQ(LPARAM(top), rec.log[0].lParam);
+    EXPECT_EQ(nullptr, GetCapture());
+    // Destroying the holder releases the capture.
+    SetCapture(child);
+    DestroyWindow(child);
+    EXPECT_EQ(nullptr, GetCapture());
+}
+
+TEST_F(Input, ReleaseCaptureAndSetCursorPosTellTheWindowUnderThePointer) {
+    // Both observed under Wine.
+    SetCursorPos(250, 250);
+    Pump();
+    EXPECT_TRUE(SameSequence({"top WM_MOUSEMOVE"}, Mouse()));
+    POINT p;
+    GetCursorPos(&p);
+    EXPECT_EQ(250, p.x);
+    rec.Clear();
+    SetCapture(child);
+    ReleaseCapture();
+    Pump();
+    EXPECT_TRUE(SameSequence({"top WM_MOUSEMOVE"}, Mouse()));
+}
+
+TEST_F(Input, DoubleClickNeedsTimeDistanceWindowAndClassStyle) {
+    struct Case {
+        const char* what;
+        int dx, dy;
+        DWORD wait;
+        bool on_child;
+        bool double_click;
+    };
+    // Distances observed under Wine with SM_CXDOUBLECLK = 4: one pixel is in, two are out.
+    const Case cases[] = {
+        {"same place", 0, 0, 0, true, true},
+        {"one pixel off", 1, 1, 0, true, true},
+        {"one pixel back", -1, -1, 0, true, true},
+        {"two pixels right", 2, 0, 0, true, false},
+        {"two pixels left", -2, 0, 0, true, false},
+        {"two pixels down", 0, 2, 0, true, false},
+        {"just in time", 0, 0, 499, true, true},
+        {"too late", 0, 0, 500, true, false},
+        {"class without CS_DBLCLKS", 0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int x = c.on_child ? 150 : 300, y = 150;
+        emu::advance_clock(1000);
+        Click(x, y);
+        emu::advance_clock(c.wait);
+        rec.Clear();
+        Click(x + c.dx, y + c.dy);
+        const std::string who = c.on_child ? "child " : "top ";
+        EXPECT_TRUE(SameSequence({who + "WM_MOUSEMOVE",
+                                  who + (c.double_click ? "WM_LBUTTONDBLCLK" : "WM_LBUTTONDOWN"),
+                                  who + "WM_LBUTTONUP"},
+                                 Mouse()));
+    }
+    // A third press after a double click starts over.
+    emu::advance_clock(1000);
+    Click(150, 150);
+    Click(150, 150);
+    rec.Clear();
+    Click(150, 150);
+    EXPECT_TRUE(SameSequence({"child WM_MOUSEMOVE", "child WM_LBUTTONDOWN", "child WM_LBUTTONUP"},
+                             Mouse()));
+}
+
+TEST_F(Input, DisabledWindowsAndTheirChildrenGetNoMouseInput) {
+    HWND grandchild = rec.Create("gc", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, child);
+    ASSERT_NE(nullptr, grandchild);
+    rec.Clear();
+    EXPECT_FALSE(EnableWindow(child, FALSE));
+    EXPECT_TRUE(SameSequence({"child WM_CANCELMODE", "child WM_ENABLE"}, rec.Lines()));
+    EXPECT_FALSE(IsWindowEnabled(child));
+    rec.Clear();
+    Click(150, 150); // over the disabled child
+    Click(115, 115); // over its enabled child
+    EXPECT_TRUE(Mouse().empty());
+    Click(300, 250); // the parent still gets its own
+    EXPECT_EQ(3u, Mouse().size());
+    EnableWindow(child, TRUE);
+    EnableWindow(top, FALSE);
+    rec.Clear();
+    Click(300, 250);
+    EXPECT_TRUE(Mouse().empty());
+    EXPECT_TRUE(EnableWindow(top, TRUE)); // it was disabled
+}
+
+TEST_F(Input, SetCursorMessageAndClassCursor) {
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    emu::inject_mouse_move(POINT{150, 150});
+    Pump();
+    // DefWindowProc asks the parent first; the child's class cursor then applies.
+    EXPECT_TRUE(SameSequence(
+        {"child WM_NCHITTEST", "child WM_SETCURSOR", "top WM_SETCURSOR", "child WM_MOUSEMOVE"},
+        rec.Lines()));
+    EXPECT_EQ(WPARAM(child), rec.log[1].wParam);
+    EXPECT_EQ(MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), rec.log[1].lParam);
+    EXPECT_EQ(32644, emu::current_cursor_id());
+    // Over a class without a cursor the shape set last stays.
+    SetCursor(LoadCursorA(nullptr, IDC_SIZENS));
+    emu::inject_mouse_move(POINT{300, 250});
+    Pump();
+    EXPECT_EQ(32645, emu::current_cursor_id());
+    // A parent that answers TRUE keeps the child's class cursor out.
+    rec.on_message = [&](HWND h, UINT m, WPARAM, LPARAM, bool& handled) -> LRESULT {
+        handled = h == top && m == WM_SETCURSOR;
+        return TRUE;
+    };
+    emu::inject_mouse_move(POINT{150, 150});
+    Pump();
+    EXPECT_EQ(32645, emu::current_cursor_id());
+}
+
+TEST_F(Input, StandardCursorsAreShared) {
+    const int ids[] = {32512, 32513, 32514, 32515, 32516, 32642,
+                       32643, 32644, 32645, 32646, 32648, 32649};
+    for (int id : ids) {
+        HCURSOR c = LoadCursorA(nullptr, MAKEINTRESOURCE(id));
+        ASSERT_NE(nullptr, c) << id;
+        EXPECT_EQ(c, LoadCursorA(nullptr, MAKEINTRESOURCE(id)));
+        SetCursor(c);
+        EXPECT_EQ(id, emu::current_cursor_id());
+    }
+    EXPECT_EQ(nullptr, LoadCursorA(nullptr, MAKEINTRESOURCE(1)));
+    HCURSOR before = GetCursor();
+    EXPECT_EQ(before, SetCursor(nullptr));
+    EXPECT_EQ(0, emu::current_cursor_id());
+}
+
+} // namespace

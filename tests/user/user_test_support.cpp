@@ -1,0 +1,127 @@
+#include "user/user_test_support.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace user_test {
+
+Recorder* Recorder::current = nullptr;
+
+Recorder::Recorder() {
+    current = this;
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = Proc;
+    wc.lpszClassName = "rec";
+    RegisterClassA(&wc);
+}
+
+Recorder::~Recorder() {
+    current = nullptr;
+}
+
+HWND Recorder::Create(const char* name, DWORD style, int x, int y, int cx, int cy, HWND parent,
+                      int id, DWORD ex_style, const char* cls) {
+    return CreateWindowExA(ex_style, cls, name, style, x, y, cx, cy, parent,
+                           reinterpret_cast<HMENU>(intptr_t(id)), nullptr, nullptr);
+}
+
+std::string Recorder::Name(HWND h) const {
+    auto it = names.find(h);
+    return it == names.end() ? "?" : it->second;
+}
+
+LRESULT CALLBACK Recorder::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    Recorder* r = current;
+    if (!r) return DefWindowProcA(h, m, w, l);
+    if (m == WM_NCCREATE) r->names[h] = reinterpret_cast<CREATESTRUCTA*>(l)->lpszName;
+    if (std::find(r->ignored.begin(), r->ignored.end(), m) == r->ignored.end())
+        r->log.push_back(Recorded{r->Name(h), m, w, l});
+    if (r->on_message) {
+        bool handled = false;
+        LRESULT result = r->on_message(h, m, w, l, handled);
+        if (handled) return result;
+    }
+    return DefWindowProcA(h, m, w, l);
+}
+
+std::vector<std::string> Recorder::Lines(std::vector<UINT> messages) const {
+    std::vector<std::string> out;
+    for (const Recorded& e : log)
+        if (messages.empty() ||
+            std::find(messages.begin(), messages.end(), e.message) != messages.end())
+            out.push_back(e.window + " " + MessageName(e.message));
+    return out;
+}
+
+std::string MessageName(UINT m) {
+    static const std::map<UINT, const char*> names = {
+        {WM_CREATE, "WM_CREATE"},
+        {WM_DESTROY, "WM_DESTROY"},
+        {WM_MOVE, "WM_MOVE"},
+        {WM_SIZE, "WM_SIZE"},
+        {WM_ENABLE, "WM_ENABLE"},
+        {WM_PAINT, "WM_PAINT"},
+        {WM_CLOSE, "WM_CLOSE"},
+        {WM_ERASEBKGND, "WM_ERASEBKGND"},
+        {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+        {WM_CANCELMODE, "WM_CANCELMODE"},
+        {WM_SETCURSOR, "WM_SETCURSOR"},
+        {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+        {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+        {WM_NCCREATE, "WM_NCCREATE"},
+        {WM_NCDESTROY, "WM_NCDESTROY"},
+        {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
+        {WM_NCHITTEST, "WM_NCHITTEST"},
+        {WM_INITDIALOG, "WM_INITDIALOG"},
+        {WM_COMMAND, "WM_COMMAND"},
+        {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"},
+        {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+        {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+        {WM_LBUTTONUP, "WM_LBUTTONUP"},
+        {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+        {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+        {WM_RBUTTONUP, "WM_RBUTTONUP"},
+        {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+        {0x0013, "WM_QUERYOPEN"},
+        {0x0210, "WM_PARENTNOTIFY"},
+    };
+    auto it = names.find(m);
+    if (it != names.end()) return it->second;
+    std::ostringstream s;
+    s << "0x" << std::hex << m;
+    return s.str();
+}
+
+::testing::AssertionResult SameSequence(const std::vector<std::string>& expected,
+                                        const std::vector<std::string>& actual) {
+    const size_t n = std::max(expected.size(), actual.size());
+    for (size_t i = 0; i < n; ++i) {
+        const std::string e = i < expected.size() ? expected[i] : "(end)";
+        const std::string a = i < actual.size() ? actual[i] : "(end)";
+        if (e == a) continue;
+        std::ostringstream s;
+        s << "first difference at #" << i << ": expected \"" << e << "\", got \"" << a << "\"";
+        if (i > 0) s << " (after \"" << expected[i - 1] << "\")";
+        s << "\nrecorded:";
+        for (const std::string& line : actual)
+            s << "\n  " << line;
+        return ::testing::AssertionFailure() << s.str();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult RectIs(const RECT& r, LONG left, LONG top, LONG right, LONG bottom) {
+    if (r.left == left && r.top == top && r.right == right && r.bottom == bottom)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "rect is {" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom
+           << "}, expected {" << left << ", " << top << ", " << right << ", " << bottom << "}";
+}
+
+void Pump() {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&m);
+}
+
+} // namespace user_test
