@@ -1,0 +1,20 @@
+// Framework state shared between the library's own files (not for the kit).
+#pragma once
+
+#include "afx/afx_wnd.h"
+
+// Creation hook: the next window created on this thread is bound to pWnd and subclassed
+// before its first message. Unhook returns false if no window was bound.
+void AfxHookWindowCreate(CWnd* pWnd);
+bool AfxUnhookWindowCreate();
+
+// Binding of windows to objects.
+void AfxBindWindow(CWnd* pWnd, HWND hWnd);
+void AfxUnbindWindow(CWnd* pWnd);
+
+// Wrappers FromHandle made for GDI objects and DCs.
+void AfxDeleteTempGdiObjects();
+
+// Called when a window's object is unbound after WM_NCDESTROY: the application forgets
+// a main window that is going away.
+void AfxForgetMainWnd(CWnd* pWnd);
