@@ -1,0 +1,135 @@
+#include "host/headless/png_file.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace headless {
+namespace {
+
+// libpng reports errors through a callback that must not return; it jumps back to the
+// setjmp in the functions below with the message kept here.
+struct PngErrors {
+    char message[256] = "unknown libpng error";
+};
+
+[[noreturn]] void on_png_error(png_structp png, png_const_charp message) {
+    auto* errors = static_cast<PngErrors*>(png_get_error_ptr(png));
+    std::snprintf(errors->message, sizeof errors->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void on_png_warning(png_structp, png_const_charp) {}
+
+bool fail(std::string* error, const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+}
+
+// Only plain data lives in these two functions, so the jump skips no destructor.
+bool write_rows(std::FILE* file, const emu::Surface& image, png_byte* row, PngErrors* errors) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, errors, on_png_error, on_png_warning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* src = image.row(y);
+        for (int x = 0; x < image.width; ++x) {
+            row[3 * x + 0] = png_byte(src[x] >> 16);
+            row[3 * x + 1] = png_byte(src[x] >> 8);
+            row[3 * x + 2] = png_byte(src[x]);
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool read_rows(std::FILE* file, std::vector<png_byte>* rgb, png_uint_32* width, png_uint_32* height,
+               PngErrors* errors) {
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, errors, on_png_error, on_png_warning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_strip_alpha(png);
+    png_set_gray_to_rgb(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    *width = png_get_image_width(png, info);
+    *height = png_get_image_height(png, info);
+    if (*width > 0x8000 || *height > 0x8000) png_error(png, "image too large");
+    rgb->resize(size_t(*width) * *height * 3);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < *height; ++y)
+            png_read_row(png, rgb->data() + size_t(y) * *width * 3, nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+} // namespace
+
+bool write_png(const std::string& path, const emu::Surface& image, std::string* error) {
+    const std::string what = "cannot write '" + path + "': ";
+    if (image.width <= 0 || image.height <= 0) return fail(error, what + "the image is empty");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return fail(error, what + std::strerror(errno));
+    std::vector<png_byte> row(size_t(image.width) * 3);
+    PngErrors errors;
+    bool ok = write_rows(file, image, row.data(), &errors);
+    if (std::fclose(file) != 0 && ok) {
+        std::snprintf(errors.message, sizeof errors.message, "%s", std::strerror(errno));
+        ok = false;
+    }
+    if (ok) return true;
+    std::remove(path.c_str());
+    return fail(error, what + errors.message);
+}
+
+bool read_png(const std::string& path, emu::Surface* image, std::string* error) {
+    const std::string what = "cannot read '" + path + "': ";
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return fail(error, what + std::strerror(errno));
+    std::vector<png_byte> rgb;
+    png_uint_32 width = 0, height = 0;
+    PngErrors errors;
+    const bool ok = read_rows(file, &rgb, &width, &height, &errors);
+    std::fclose(file);
+    if (!ok) return fail(error, what + errors.message);
+    *image = emu::Surface(int(width), int(height));
+    for (size_t i = 0; i < image->pixels.size(); ++i)
+        image->pixels[i] =
+            uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+    return true;
+}
+
+} // namespace headless

@@ -1,0 +1,121 @@
+#include "host/headless/script_runner.h"
+
+#include "host/headless/png_file.h"
+#include "host/headless/screen_composer.h"
+#include "host/headless/window_dump.h"
+
+namespace headless {
+
+ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& commands,
+                           MainWindowFinder main_window)
+    : host_(host), main_window_(std::move(main_window)) {
+    using emu::MouseButton;
+    for (const Command& c : commands) {
+        switch (c.op) {
+        case Op::move:
+            add(c.line, [p = POINT{c.x, c.y}] { emu::inject_mouse_move(p); });
+            break;
+        case Op::down:
+            add(c.line, [] { emu::inject_mouse_button(MouseButton::left, true); });
+            break;
+        case Op::up:
+            add(c.line, [] { emu::inject_mouse_button(MouseButton::left, false); });
+            break;
+        case Op::rdown:
+            add(c.line, [] { emu::inject_mouse_button(MouseButton::right, true); });
+            break;
+        case Op::rup:
+            add(c.line, [] { emu::inject_mouse_button(MouseButton::right, false); });
+            break;
+        case Op::click:
+            add_click(c, 1);
+            break;
+        case Op::dblclick:
+            add_click(c, 2);
+            break;
+        case Op::wait:
+            add(c.line, [&host, ms = c.ms] { host.advance_clock(ms); });
+            break;
+        case Op::shot:
+            add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
+                std::string error;
+                if (write_png(file, capture_screen(host.screen_rect()), &error)) return {};
+                return error;
+            });
+            break;
+        case Op::dump:
+            add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
+                std::string error;
+                if (write_window_tree(file, host, &error)) return {};
+                return error;
+            });
+            break;
+        }
+    }
+}
+
+void ScriptRunner::add(int line, std::function<void()> action) {
+    steps_.push_back({line, [action = std::move(action)]() -> std::optional<std::string> {
+                          action();
+                          return {};
+                      }});
+}
+
+void ScriptRunner::add_checked(int line, std::function<std::optional<std::string>()> action) {
+    steps_.push_back({line, std::move(action)});
+}
+
+// A click starts once the double-click time has passed since any earlier click, so two
+// click lines never merge into a double-click; the clicks of one dblclick line follow at
+// once, well inside it.
+void ScriptRunner::add_click(const Command& command, int clicks) {
+    const POINT at{command.x, command.y};
+    add(command.line, [this, at] {
+        host_.advance_clock(GetDoubleClickTime() + 1);
+        emu::inject_mouse_move(at);
+    });
+    for (int i = 0; i < clicks; ++i) {
+        add(command.line, [] { emu::inject_mouse_button(emu::MouseButton::left, true); });
+        add(command.line, [] { emu::inject_mouse_button(emu::MouseButton::left, false); });
+    }
+}
+
+void ScriptRunner::start() {
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        host_.queue([this, i] {
+            next_ = i + 1;
+            if (std::optional<std::string> error = steps_[i].run()) {
+                failure_ = ScriptError{steps_[i].line, *error};
+                host_.stop(); // the program gets WM_QUIT; the rest of the script is dropped
+            }
+        });
+    }
+    host_.set_out_of_steps([this] { return close_program(); });
+}
+
+bool ScriptRunner::close_program() {
+    // One close only: a program that stays after it gets WM_QUIT from the next wait.
+    host_.stop();
+    const HWND target = main_window_ ? main_window_() : default_main_window();
+    if (!target) return false;
+    closed_program_ = true;
+    PostMessageA(target, WM_CLOSE, 0, 0);
+    return true;
+}
+
+std::optional<int> ScriptRunner::first_line_not_run() const {
+    if (next_ < steps_.size()) return steps_[next_].line;
+    return std::nullopt;
+}
+
+HWND default_main_window() {
+    HWND fallback = nullptr;
+    for (HWND hwnd = GetTopWindow(nullptr); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+        if (GetWindow(hwnd, GW_OWNER)) continue;
+        if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) return hwnd;
+        if (!fallback) fallback = hwnd;
+    }
+    return fallback;
+}
+
+} // namespace headless

@@ -1,0 +1,124 @@
+#include "host/headless/script_parser.h"
+
+#include <gtest/gtest.h>
+
+namespace headless {
+namespace {
+
+const RECT kScreen{0, 0, 1024, 768};
+
+TEST(ScriptParser, ReadsEveryCommandWithItsLine) {
+    const char* text = "# a script\n"
+                       "\n"
+                       "move 10 20\n"
+                       "down   # left button\n"
+                       "up\n"
+                       "  rdown\t\n"
+                       "rup\n"
+                       "click 0 0\n"
+                       "dblclick 1023 767\n"
+                       "wait 2147483647\n"
+                       "shot out.png#no space needed\n"
+                       "dump \"my dir/tree#1.json\"\n";
+    const ParsedScript script = parse_script(text, kScreen);
+    ASSERT_FALSE(script.error) << script.error->reason;
+    struct Expected {
+        Op op;
+        int line, x, y;
+        DWORD ms;
+        const char* file;
+    };
+    const Expected expected[] = {
+        {Op::move, 3, 10, 20, 0, ""},
+        {Op::down, 4, 0, 0, 0, ""},
+        {Op::up, 5, 0, 0, 0, ""},
+        {Op::rdown, 6, 0, 0, 0, ""},
+        {Op::rup, 7, 0, 0, 0, ""},
+        {Op::click, 8, 0, 0, 0, ""},
+        {Op::dblclick, 9, 1023, 767, 0, ""},
+        {Op::wait, 10, 0, 0, 2147483647u, ""},
+        {Op::shot, 11, 0, 0, 0, "out.png"},
+        {Op::dump, 12, 0, 0, 0, "my dir/tree#1.json"},
+    };
+    ASSERT_EQ(script.commands.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Command& c = script.commands[i];
+        SCOPED_TRACE("command " + std::to_string(i));
+        EXPECT_EQ(c.op, expected[i].op);
+        EXPECT_EQ(c.line, expected[i].line);
+        EXPECT_EQ(c.x, expected[i].x);
+        EXPECT_EQ(c.y, expected[i].y);
+        EXPECT_EQ(c.ms, expected[i].ms);
+        EXPECT_EQ(c.file, expected[i].file);
+    }
+}
+
+TEST(ScriptParser, AcceptsCrLfAndAMissingFinalNewline) {
+    const ParsedScript script = parse_script("move 1 2\r\nwait 5\r\n\r\nup", kScreen);
+    ASSERT_FALSE(script.error) << script.error->reason;
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[1].ms, 5u);
+    EXPECT_EQ(script.commands[2].line, 4);
+}
+
+TEST(ScriptParser, EmptyAndCommentOnlyScriptsHaveNoCommands) {
+    for (const char* text : {"", "\n\n", "# nothing\n   # more\n"}) {
+        const ParsedScript script = parse_script(text, kScreen);
+        EXPECT_FALSE(script.error) << text;
+        EXPECT_TRUE(script.commands.empty()) << text;
+    }
+}
+
+TEST(ScriptParser, CoordinatesAreCheckedAgainstTheGivenScreen) {
+    const RECT small{0, 0, 200, 100};
+    EXPECT_FALSE(parse_script("move 199 99", small).error);
+    const ParsedScript script = parse_script("move 200 10", small);
+    ASSERT_TRUE(script.error);
+    EXPECT_EQ(script.error->reason, "x 200 is off the screen (0 to 199)");
+}
+
+TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"jump 1 2", 1, "unknown command 'jump'"},
+        {"MOVE 1 2", 1, "unknown command 'MOVE'"},
+        {"move 1 2\n\nmove 1", 3, "move takes 2 arguments (X Y), got 1"},
+        {"move 1 2 3", 1, "move takes 2 arguments (X Y), got 3"},
+        {"click", 1, "click takes 2 arguments (X Y), got 0"},
+        {"down 5", 1, "down takes no arguments, got 1"},
+        {"rup now", 1, "rup takes no arguments, got 1"},
+        {"wait", 1, "wait takes 1 argument (MS), got 0"},
+        {"shot a.png b.png", 1, "shot takes 1 argument (FILE), got 2"},
+        {"dump", 1, "dump takes 1 argument (FILE), got 0"},
+        {"move 1.5 2", 1, "'1.5' is not an integer"},
+        {"move 0x10 2", 1, "'0x10' is not an integer"},
+        {"move +1 2", 1, "'+1' is not an integer"},
+        {"move 1 -", 1, "'-' is not an integer"},
+        {"wait 10ms", 1, "'10ms' is not an integer"},
+        {"move -1 0", 1, "x -1 is off the screen (0 to 1023)"},
+        {"move 0 768", 1, "y 768 is off the screen (0 to 767)"},
+        {"dblclick 1024 0", 1, "x 1024 is off the screen (0 to 1023)"},
+        {"move 99999999999999999999 0", 1, "'99999999999999999999' is out of range"},
+        {"wait -1", 1, "wait -1 is out of range (0 to 2147483647 ms)"},
+        {"wait 2147483648", 1, "wait 2147483648 is out of range (0 to 2147483647 ms)"},
+        {"shot \"\"", 1, "empty file name"},
+        {"dump \"a.json", 1, "unterminated quote"},
+        {"shot \"a\"b.png", 1, "text right after a closing quote"},
+        {"shot a\"b.png", 1, "a quote inside a word"},
+        {"move 1 2\nmove 1 2 # fine\nbogus\njump", 3, "unknown command 'bogus'"},
+    };
+    for (const Case& c : cases) {
+        const ParsedScript script = parse_script(c.text, kScreen);
+        ASSERT_TRUE(script.error) << c.text;
+        EXPECT_EQ(script.error->line, c.line) << c.text;
+        EXPECT_EQ(script.error->reason, c.reason) << c.text;
+        EXPECT_TRUE(script.commands.empty()) << c.text;
+    }
+}
+
+} // namespace
+} // namespace headless

@@ -1,0 +1,160 @@
+// skinshot as a user runs it: exit status, messages and output files. Most runs use the
+// stand-in application (a dialog at (100, 100), 200 x 120, filled with RGB(200, 30, 40),
+// that counts clicks in its title and ends when its top-left corner is clicked).
+#include "host/headless/png_file.h"
+#include "host/headless/screen_composer.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace headless {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kStandInFace = 0xC81E28;
+
+struct Outcome {
+    int status;
+    std::string error; // standard error
+};
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SkinshotTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("skinshot_tool_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+
+    // Runs `binary` in the test's directory with `script` on standard input.
+    Outcome run(const char* binary, const std::string& args, const std::string& script = "") {
+        std::ofstream(dir_ / "stdin.txt", std::ios::binary) << script;
+        const std::string command = "cd '" + dir_.string() + "' && '" + binary + "' " + args +
+                                    " < stdin.txt > stdout.txt 2> stderr.txt";
+        const int raw = std::system(command.c_str());
+        Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir_ / "stderr.txt")};
+        return outcome;
+    }
+    Outcome standin(const std::string& script, const std::string& args = "") {
+        return run(SKINSHOT_STANDIN_BINARY, args, script);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SkinshotTool, BadCommandLinesExitTwoWithAReason) {
+    std::ofstream(dir_ / "a.txt") << "wait 1\n";
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--screen", "skinshot: --screen needs a value"},
+        {"--screen 1024", "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got '1024'"},
+        {"--screen=800x600x2", "--screen wants WIDTHxHEIGHT"},
+        {"--screen 0x768", "--screen 0x768: each side must be 1 to 16384"},
+        {"--workarea 0,0,1024", "--workarea wants LEFT,TOP,RIGHT,BOTTOM"},
+        {"--workarea 0,0,1025,738", "is not a non-empty rectangle on the screen (1024 x 768)"},
+        {"--workarea 10,0,10,738", "is not a non-empty rectangle"},
+        {"--workarea 0,0,1024,738 --screen 800x600", "on the screen (800 x 600)"},
+        {"--bogus", "skinshot: unknown option '--bogus'"},
+        {"a.txt a.txt", "skinshot: more than one script given ('a.txt')"},
+        {"missing.txt", "skinshot: cannot read script 'missing.txt': No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run(SKINSHOT_STANDIN_BINARY, c.args);
+        EXPECT_EQ(outcome.status, 2) << c.args;
+        EXPECT_NE(outcome.error.find(c.message), std::string::npos)
+            << c.args << "\nstderr: " << outcome.error;
+    }
+}
+
+TEST_F(SkinshotTool, ABadScriptLineRunsNothing) {
+    const Outcome outcome = standin("shot early.png\n\n  jump 3 4 # no such thing\n");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.error, "skinshot: line 3: unknown command 'jump'\n");
+    EXPECT_FALSE(fs::exists(dir_ / "early.png"));
+}
+
+TEST_F(SkinshotTool, RunsTheWholeScriptThenClosesTheProgram) {
+    const Outcome outcome = standin("shot before.png\n"
+                                    "click 250 150\n"
+                                    "dblclick 250 150\n"
+                                    "rdown\n"
+                                    "rup\n"
+                                    "dump tree.json\n",
+                                    "--screen 640x480 --workarea 0,0,640,440 -");
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    EXPECT_EQ(outcome.error, "");
+
+    emu::Surface shot;
+    std::string error;
+    ASSERT_TRUE(read_png((dir_ / "before.png").string(), &shot, &error)) << error;
+    EXPECT_EQ(shot.width, 640);
+    EXPECT_EQ(shot.height, 480);
+    EXPECT_EQ(shot.at(100, 100), kStandInFace);
+    EXPECT_EQ(shot.at(299, 219), kStandInFace);
+    EXPECT_EQ(shot.at(99, 100), kDesktopColour);
+    EXPECT_EQ(shot.at(300, 219), kDesktopColour);
+
+    const std::string json = read_file(dir_ / "tree.json");
+    for (const char* piece :
+         {"\"screen\": [640, 480]", "\"workarea\": [0, 0, 640, 440]", "\"cursor\": [250, 150]",
+          "\"class\": \"#32770\"", "\"text\": \"clicks 3, double 1, right 1\"",
+          "\"rect\": [100, 100, 300, 220]"})
+        EXPECT_NE(json.find(piece), std::string::npos) << "missing " << piece << " in\n" << json;
+}
+
+TEST_F(SkinshotTool, ProgramEndingBeforeTheScriptIsAnError) {
+    const Outcome outcome = standin("click 105 105 # ends the stand-in\n"
+                                    "# nothing\n"
+                                    "shot late.png\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.error, "skinshot: line 3: not run: the program ended before the script\n");
+    EXPECT_FALSE(fs::exists(dir_ / "late.png"));
+}
+
+TEST_F(SkinshotTool, AnOutputThatCannotBeWrittenIsAnError) {
+    const Outcome outcome = standin("dump nodir/tree.json\nshot after.png\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.error,
+              "skinshot: line 1: cannot write 'nodir/tree.json': No such file or directory\n");
+    EXPECT_FALSE(fs::exists(dir_ / "after.png"));
+}
+
+TEST_F(SkinshotTool, ReadsTheScriptFromAFileToo) {
+    std::ofstream(dir_ / "script.txt") << "dump tree.json\n";
+    const Outcome outcome = run(SKINSHOT_STANDIN_BINARY, "script.txt");
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    EXPECT_TRUE(fs::exists(dir_ / "tree.json"));
+}
+
+// The real program: its main window comes up and a script that ends closes it.
+TEST_F(SkinshotTool, RunsTheRealApplication) {
+    const Outcome outcome = run(SKINSHOT_BINARY, "", "dump tree.json\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    const std::string json = read_file(dir_ / "tree.json");
+    EXPECT_NE(json.find("\"text\": \"This is a test window\""), std::string::npos) << json;
+}
+
+} // namespace
+} // namespace headless

@@ -1,0 +1,99 @@
+// skinshot: runs the application headless, feeding it an input script, and writes
+// screenshots and window-tree dumps where the script asks for them.
+//
+// Exit status: 0 the whole script ran; 1 a step failed or the program ended before the
+// script did; 2 a bad command line or script (nothing was run).
+#include "options.h"
+
+#include "host/headless/headless_host.h"
+#include "host/headless/script_parser.h"
+#include "host/headless/script_runner.h"
+
+#if __has_include("afx/afxwin.h")
+#include "afx/afxwin.h"
+#define SKINSHOT_HAS_AFX 1
+#else
+int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
+#endif
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+bool read_script(const std::string& name, std::string* text, std::string* error) {
+    std::ostringstream buffer;
+    if (name == "-") {
+        buffer << std::cin.rdbuf();
+    } else {
+        std::ifstream file(name, std::ios::binary);
+        if (!file) {
+            *error = "cannot read script '" + name + "': " + std::strerror(errno);
+            return false;
+        }
+        buffer << file.rdbuf();
+    }
+    *text = buffer.str();
+    return true;
+}
+
+HWND main_window() {
+#ifdef SKINSHOT_HAS_AFX
+    if (CWnd* wnd = AfxGetMainWnd())
+        if (wnd->m_hWnd) return wnd->m_hWnd;
+#endif
+    return headless::default_main_window();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    skinshot::Options options;
+    std::string error;
+    if (!skinshot::parse_options(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "skinshot: %s\n%s", error.c_str(), skinshot::kUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(skinshot::kUsage, stdout);
+        return 0;
+    }
+    std::string text;
+    if (!read_script(options.script, &text, &error)) {
+        std::fprintf(stderr, "skinshot: %s\n", error.c_str());
+        return 2;
+    }
+
+    headless::HeadlessHost host;
+    host.set_screen(options.width, options.height);
+    if (options.work_area) host.set_work_area(*options.work_area);
+    const headless::ParsedScript script = headless::parse_script(text, host.screen_rect());
+    if (script.error) {
+        std::fprintf(stderr, "skinshot: line %d: %s\n", script.error->line,
+                     script.error->reason.c_str());
+        return 2;
+    }
+
+    headless::ScriptRunner runner(host, script.commands, main_window);
+    runner.start();
+    emu::set_host(&host);
+    char command_line[] = "";
+    AfxWinMain(GetModuleHandleA(nullptr), nullptr, command_line, SW_SHOWNORMAL);
+    // The application object outlives main(); it must not reach this host any more.
+    emu::set_host(nullptr);
+
+    if (const auto& failure = runner.failure()) {
+        std::fprintf(stderr, "skinshot: line %d: %s\n", failure->line, failure->reason.c_str());
+        return 1;
+    }
+    if (const auto line = runner.first_line_not_run()) {
+        std::fprintf(stderr, "skinshot: line %d: not run: the program ended before the script\n",
+                     *line);
+        return 1;
+    }
+    return 0;
+}

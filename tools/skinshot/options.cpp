@@ -1,0 +1,109 @@
+#include "options.h"
+
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+namespace skinshot {
+
+const char kUsage[] =
+    "usage: skinshot [--screen WxH] [--workarea L,T,R,B] [SCRIPT]\n"
+    "Runs the program on a virtual screen, feeding it the input script (standard input\n"
+    "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
+    "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
+    "  shot FILE.png | dump FILE.json\n";
+
+namespace {
+
+constexpr int kMaxScreenSide = 16384;
+
+// Integers separated by `separator`, exactly `count` of them.
+bool parse_numbers(const std::string& text, char separator, size_t count, std::vector<int>* out) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (true) {
+        int value = 0;
+        const auto [next, ec] = std::from_chars(p, end, value);
+        if (ec != std::errc()) return false;
+        out->push_back(value);
+        p = next;
+        if (p == end) break;
+        if (*p != separator) return false;
+        ++p;
+    }
+    return out->size() == count;
+}
+
+bool fail(std::string* error, const std::string& reason) {
+    *error = reason;
+    return false;
+}
+
+} // namespace
+
+bool parse_options(int argc, char** argv, Options* options, std::string* error) {
+    bool script_given = false;
+    bool options_done = false;
+    std::optional<std::string> work_area_text;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (!options_done && arg.size() > 1 && arg[0] == '-') {
+            if (arg == "--") {
+                options_done = true;
+                continue;
+            }
+            if (arg == "-h" || arg == "--help") {
+                options->help = true;
+                continue;
+            }
+            std::string name = arg, value;
+            const size_t equals = arg.find('=');
+            if (equals != std::string::npos) {
+                name = arg.substr(0, equals);
+                value = arg.substr(equals + 1);
+            }
+            if (name != "--screen" && name != "--workarea")
+                return fail(error, "unknown option '" + name + "'");
+            if (equals == std::string::npos) {
+                if (i + 1 >= argc) return fail(error, name + " needs a value");
+                value = argv[++i];
+            }
+            if (name == "--screen") {
+                std::vector<int> n;
+                if (!parse_numbers(value, 'x', 2, &n))
+                    return fail(error,
+                                "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got '" + value + "'");
+                if (n[0] < 1 || n[1] < 1 || n[0] > kMaxScreenSide || n[1] > kMaxScreenSide)
+                    return fail(error, "--screen " + value + ": each side must be 1 to " +
+                                           std::to_string(kMaxScreenSide));
+                options->width = n[0];
+                options->height = n[1];
+            } else {
+                work_area_text = value;
+            }
+            continue;
+        }
+        if (script_given) return fail(error, "more than one script given ('" + arg + "')");
+        options->script = arg;
+        script_given = true;
+    }
+    // Checked last: the work area must fit whichever screen size was given.
+    if (work_area_text) {
+        std::vector<int> n;
+        if (!parse_numbers(*work_area_text, ',', 4, &n))
+            return fail(error, "--workarea wants LEFT,TOP,RIGHT,BOTTOM (e.g. 0,0,1024,738), "
+                               "got '" +
+                                   *work_area_text + "'");
+        const RECT r{n[0], n[1], n[2], n[3]};
+        if (r.left < 0 || r.top < 0 || r.right > options->width || r.bottom > options->height ||
+            r.left >= r.right || r.top >= r.bottom)
+            return fail(error, "--workarea " + *work_area_text +
+                                   " is not a non-empty rectangle on the screen (" +
+                                   std::to_string(options->width) + " x " +
+                                   std::to_string(options->height) + ")");
+        options->work_area = r;
+    }
+    return true;
+}
+
+} // namespace skinshot

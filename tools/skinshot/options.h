@@ -1,0 +1,24 @@
+// skinshot's command line.
+#pragma once
+
+#include "emu/win32.h"
+
+#include <optional>
+#include <string>
+
+namespace skinshot {
+
+struct Options {
+    int width = 1024;
+    int height = 768;
+    std::optional<RECT> work_area; // default: the screen less the task bar
+    std::string script = "-";      // "-": standard input
+    bool help = false;
+};
+
+extern const char kUsage[];
+
+// Returns false with a reason in *error for a bad command line.
+bool parse_options(int argc, char** argv, Options* options, std::string* error);
+
+} // namespace skinshot
