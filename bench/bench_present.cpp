@@ -37,10 +37,14 @@ void present_full_hd(benchmark::State& state, const char* acceleration) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void BM_PresentFullHdFramebuffer(benchmark::State& state) { present_full_hd(state, "0"); }
+void BM_PresentFullHdFramebuffer(benchmark::State& state) {
+    present_full_hd(state, "0");
+}
 BENCHMARK(BM_PresentFullHdFramebuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PresentFullHdOpenGl(benchmark::State& state) { present_full_hd(state, "1"); }
+void BM_PresentFullHdOpenGl(benchmark::State& state) {
+    present_full_hd(state, "1");
+}
 BENCHMARK(BM_PresentFullHdOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
