@@ -5,7 +5,6 @@
 #include "afx/afxwin.h"
 #include "skin/SkinTemplate.h"
 
-
 class CSkinApp : public CWinApp {
 public:
     CSkinApp();

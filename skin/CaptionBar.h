@@ -5,6 +5,7 @@
 #include "afx/afxwin.h"
 
 class CCaptionButton;
+class CSkinDialog;
 
 // Which caption buttons exist.
 #define CBS_CLOSEBOX 0x001
@@ -63,4 +64,15 @@ protected:
     afx_msg void OnCaptionPin();
     afx_msg void OnCaptionTopMost();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The member holding button nIndex in button order (close, maximise, minimise, pin,
+    // top-most).
+    CCaptionButton*& ButtonAt(int nIndex);
+    // The dialog this bar belongs to, or null while the bar has no parent window.
+    CSkinDialog* GetDialog();
+    bool IsPinned();
+    bool IsMaximizeChecked();
+    void SetDialogTopMost(bool bTopMost);
+    void EnableSizeButtons(bool bEnable);
 };

@@ -10,6 +10,28 @@
 #define FBS_DISABLED 0x20  // created disabled
 #define FBS_CHECKED 0x40   // created checked (drawn sunken, also without FBS_TOGGLE)
 
+// Press and hover states (the capture is this button's or not):
+//
+//   state        tracking pressed capture
+//   idle             0       0      no
+//   hovering         0       0      yes   (FBS_HOVER, cursor over the button)
+//   pressed          1       1      yes
+//   dragged out      1       0      yes
+//
+//   from                  event                      to           actions
+//   idle                  move, hover button         hovering     capture, repaint
+//   idle or hovering      down or double-click       pressed      capture, repaint
+//   hovering              move outside               idle         release, repaint
+//   pressed               move outside               dragged out  repaint
+//   dragged out           move inside                pressed      repaint
+//   pressed, dragged out  up inside                  idle         flip if two-state, post
+//                                                                 the command, repaint,
+//                                                                 release
+//   any                   up outside, or no press    idle         release, no repaint
+//   any                   SetEnabled(false)          idle         release, repaint
+//   any                   capture taken elsewhere    idle         repaint
+//
+// A disabled button ignores every mouse message.
 class CFlatButton : public CWnd {
 public:
     CFlatButton(UINT nStyle, int nScheme);
@@ -41,5 +63,12 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     DECLARE_MESSAGE_MAP()
+
+private:
+    BYTE m_bReleasing; // set while the button gives up the capture itself
+
+    void ReleaseOwnCapture();
+    void PostClick();
 };

@@ -4,14 +4,9 @@
 #pragma once
 
 #include "afx/afxwin.h"
+#include "skin/FrameZones.h" // SIZE_TOP .. SIZE_RIGHT
 
 class CCaptionBar;
-
-// Edges that follow the pointer during a frame drag.
-#define SIZE_TOP 0x1
-#define SIZE_BOTTOM 0x2
-#define SIZE_LEFT 0x4
-#define SIZE_RIGHT 0x8
 
 class CSkinDialog : public CDialog {
 public:
@@ -43,6 +38,12 @@ protected:
     CRect m_rcRestore;
 
     void ApplySize(CRect rcWindow);
+
+    // The bar's window exists (it may be missing: the bar object may not have been
+    // allocated, or the dialog has no window yet).
+    BOOL HasCaptionBarWindow();
+    // The bar's style, 0 when there is no bar: the minimum size of a vertical bar then.
+    UINT GetCaptionStyle();
 
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

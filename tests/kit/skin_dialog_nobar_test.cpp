@@ -1,0 +1,73 @@
+// A skinned dialog whose caption bar object could not be allocated still runs: every
+// operation that would use the bar goes on without it.
+#include "skin_dialog_harness.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+// The next allocation of exactly this many bytes fails (0: none).
+size_t g_nFailAllocationOfSize = 0;
+} // namespace
+
+// The replacement pair is malloc and free; GCC sees them meet the operators inline.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t n) {
+    if (n != 0 && n == g_nFailAllocationOfSize) {
+        g_nFailAllocationOfSize = 0;
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+TEST(SkinDialogWithoutBar, RunsPaintsSizesAndClosesWithoutItsBar) {
+    SkinDialogHarness harness;
+    g_nFailAllocationOfSize = sizeof(CCaptionBar);
+    CProbeDialog dlg("No bar", 3, TRUE, CBS_TOP | CBS_CLOSEBOX);
+    g_nFailAllocationOfSize = 0;
+    ASSERT_EQ(nullptr, dlg.m_pCaptionBar);
+
+    const SKINSCHEME& s = SkinGetScheme(5);
+    harness.Run(
+        dlg, 100, 100, 300, 200,
+        {[&] {
+             EXPECT_EQ(1u, emu::live_windows()) << "the dialog alone";
+             dlg.SetScheme(11);
+             dlg.SetCaptionScheme(2);
+             dlg.SetCaptionButtonScheme(ID_CAPTION_CLOSE, 1);
+             dlg.SetCaption("Still no bar");
+         },
+         [&] {
+             char buf[64] = "";
+             ::GetWindowText(dlg.GetSafeHwnd(), buf, sizeof buf);
+             EXPECT_STREQ("Still no bar", buf);
+             // Where the bar would lie, the face shows.
+             EXPECT_EQ(ColourStr(Px(s.face)),
+                       ColourStr(emu::window_surface(dlg.GetSafeHwnd())->at(100, 12)));
+             EXPECT_EQ(ColourStr(Px(s.light)),
+                       ColourStr(emu::window_surface(dlg.GetSafeHwnd())->at(20, 2)));
+             dlg.SetMaximized(TRUE);
+             EXPECT_EQ("(0, 0, 1024, 738)", RectStr(WindowRectOf(dlg.GetSafeHwnd())));
+             dlg.SetMaximized(FALSE);
+             EXPECT_EQ("(100, 100, 400, 300)", RectStr(WindowRectOf(dlg.GetSafeHwnd())));
+         },
+         // Drag the bottom edge up past the minimum: with no bar, that of a vertical one.
+         SkinDialogHarness::MoveTo(250, 297), SkinDialogHarness::Press(),
+         SkinDialogHarness::MoveTo(250, 150), SkinDialogHarness::Release(),
+         [&] { EXPECT_EQ("(100, 100, 400, 200)", RectStr(WindowRectOf(dlg.GetSafeHwnd()))); }});
+    EXPECT_EQ(0u, emu::live_windows());
+}
+
+} // namespace
