@@ -87,6 +87,11 @@ bool CaptionBarUncovered(UINT nStyle, const RECT& rcOld, const RECT& rcNew, int 
     return lengthened();
 }
 
+RECT CaptionBarEndLine(UINT nStyle, int w, int h) {
+    if (CaptionBarIsHorizontal(nStyle)) return MakeRect(w - 1, 0, w, h);
+    return MakeRect(0, h - 1, w, h);
+}
+
 RECT CaptionBarFillRect(UINT nStyle, int w, int h, int nButtons) {
     const int strip = CAPTION_CELL_SIZE * nButtons;
     if (CaptionBarIsHorizontal(nStyle)) return MakeRect(1, 1, w - strip, h - 1);

@@ -42,6 +42,13 @@ bool CaptionButtonsMoved(UINT nStyle, const RECT& rcOld, const RECT& rcNew);
 bool CaptionBarUncovered(UINT nStyle, const RECT& rcOld, const RECT& rcNew, int nButtons,
                          RECT* pRect);
 
+// The bar's far end line, in its client coordinates: the last column of a horizontal bar,
+// the last row of a vertical one. The bar moves without repainting, so after a large step
+// that line can land on pixels that no button move, no uncovered part and no dialog strip
+// repaints (a sizable dialog's horizontal bar ends one column short of the dialog's right
+// strip); a layout that changed the bar repaints it.
+RECT CaptionBarEndLine(UINT nStyle, int w, int h);
+
 // The darkShadow fill of a bar w by h with nButtons buttons: it leaves the button strip
 // free. May come out empty (or inverted) on a bar too small for its buttons.
 RECT CaptionBarFillRect(UINT nStyle, int w, int h, int nButtons);

@@ -42,4 +42,8 @@ void CCaptionBar::RecalcLayout(BOOL bRedraw) {
     CRect rcUncovered;
     if (CaptionBarUncovered(m_nStyle, rcOld, rcNew, GetButtonCount(), &rcUncovered))
         RedrawWindow(&rcUncovered, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (rcNew != rcOld) {
+        CRect rcEnd(CaptionBarEndLine(m_nStyle, rcClient.Width(), rcClient.Height()));
+        RedrawWindow(&rcEnd, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
 }

@@ -33,7 +33,9 @@ TEST_F(CaptionBarTest, LayoutRepaintsWhatMovedOrWasUncovered) {
          // bar's redraw paints its whole update region: the old cells go too (Wine shows
          // a child moved with MoveWindow(TRUE) invalidating its old place in the parent,
          // painted by the parent's next RDW_UPDATENOW).
+         // The bar's last column, which a changed bar always repaints.
          {{214, 5, 254, 23},
+          {333, 5, 334, 23},
           {213, 6, 293, 22},
           {317, 6, 333, 22},
           {301, 6, 317, 22},
@@ -48,7 +50,8 @@ TEST_F(CaptionBarTest, LayoutRepaintsWhatMovedOrWasUncovered) {
          200,
          260,
          200,
-         {{237, 6, 253, 22},
+         {{253, 5, 254, 23},
+          {237, 6, 253, 22},
           {221, 6, 237, 22},
           {205, 6, 221, 22},
           {189, 6, 205, 22},

@@ -155,17 +155,15 @@ TEST(FrameSizing, MinimumSizeDependsOnTheCaptionEdge) {
         {CBS_LEFT, {"right in past, vertical bar", {297, 100}, {{-50, 100}}, {100, 100, 128, 300}}},
     };
     for (const auto& c : cases)
-        RunDrag(c.nStyle | CBS_CLOSEBOX, c.drag, false);
+        RunDrag(c.nStyle | CBS_CLOSEBOX, c.drag);
 }
 
-// Known gap, kept visible: one mouse move that narrows a top bar by more than its button
-// strip, or moves a bottom bar up by more than its height, leaves the bar's last column
-// (its light right edge) unpainted. The bar is moved without repaint and lays itself out
-// without repainting that column; Wine shows the same (a child moved or sized with
-// MoveWindow(..., FALSE) neither keeps its pixels nor is invalidated), and none of the
-// dialog's strips reaches that column. Smaller steps are covered by the buttons' own
-// repaint, see StripsLeaveNothingStaleForEveryCaptionEdge.
-TEST(FrameSizing, DISABLED_BigSingleStepShrinkLeavesNoStaleBarColumn) {
+// One mouse move that narrows a top bar by more than its button strip, or moves a bottom
+// bar up by more than its height: the bar is moved without repaint (a child moved with
+// MoveWindow(..., FALSE) neither keeps its pixels nor is invalidated, as Wine shows) and
+// none of the dialog's strips reaches its last column, so the bar repaints that column
+// itself when it gets shorter.
+TEST(FrameSizing, BigSingleStepShrinkLeavesNoStaleBarColumn) {
     RunDrag(CBS_TOP | CBS_CLOSEBOX,
             {"left in past, horizontal bar", {3, 100}, {{290, 100}}, {300, 100, 400, 300}});
     RunDrag(CBS_BOTTOM | CBS_CLOSEBOX,
