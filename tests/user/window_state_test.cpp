@@ -52,6 +52,24 @@ TEST_F(WindowState, MoveOnlyKeepsSizeAndOrder) {
                              rec.Lines()));
 }
 
+// Observed under Wine: WM_WINDOWPOSCHANGING always arrives, WM_WINDOWPOSCHANGED only when
+// something changed; showing a shown or hiding a hidden window changes nothing.
+TEST_F(WindowState, SetWindowPosThatChangesNothingSendsNoChanged) {
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    HWND a = rec.Create("a", WS_POPUP, 10, 10, 100, 100);
+    rec.Clear();
+    SetWindowPos(a, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | keep);
+    SetWindowPos(a, nullptr, 0, 0, 0, 0, keep);
+    EXPECT_TRUE(SameSequence({"a WM_WINDOWPOSCHANGING", "a WM_WINDOWPOSCHANGING"},
+                             rec.Lines({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED})));
+    ShowWindow(a, SW_SHOW);
+    rec.Clear();
+    SetWindowPos(a, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | keep);
+    SetWindowPos(a, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(SameSequence({"a WM_WINDOWPOSCHANGING", "a WM_WINDOWPOSCHANGING"},
+                             rec.Lines({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED})));
+}
+
 TEST_F(WindowState, CloseWindowMinimisesAndOpenIconRestores) {
     HWND w = rec.Create("w", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
     rec.Clear();

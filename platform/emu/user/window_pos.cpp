@@ -126,6 +126,7 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
     flags = wp.flags;
 
     const RECT old_rect = w->rect;
+    const bool was_shown = (w->style & WS_VISIBLE) != 0;
     const bool was_visible = is_visible(*w);
     const Region old_visible = was_visible ? visible_region(*w, false) : Region();
     const POINT old_origin = surface_origin(*w);
@@ -167,6 +168,11 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
 
     w = find(hwnd);
     if (!w) return;
+    // Wine sends WM_WINDOWPOSCHANGED only when something changed: hiding a hidden window
+    // or moving a window to where it is gets WM_WINDOWPOSCHANGING alone.
+    const bool shown_changed = was_shown != ((w->style & WS_VISIBLE) != 0);
+    if (!moved && !sized && !shown_changed && (flags & SWP_NOZORDER) && !(flags & SWP_FRAMECHANGED))
+        return;
     if (!moved) flags |= kSwpNoClientMove;
     if (!sized) flags |= kSwpNoClientSize;
     WINDOWPOS done{hwnd,       wp.hwndInsertAfter, w->rect.left, w->rect.top,
