@@ -4,6 +4,7 @@
 #include "skin/CaptionButton.h"
 #include "skin/SkinDialog.h"
 #include "skin/SkinScheme.h"
+#include "skin/WorkAreaPointer.h"
 
 #include <new>
 
@@ -161,21 +162,7 @@ void CCaptionBar::OnMouseMove(UINT, CPoint point) {
     if (pDialog == NULL) return;
 
     ClientToScreen(&point);
-    RECT rcWork;
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
-    if (!::PtInRect(&rcWork, point)) {
-        // Held on the work area, its right and bottom edges included.
-        if (point.y < rcWork.top) point.y = rcWork.top;
-        if (point.y > rcWork.bottom) point.y = rcWork.bottom;
-        if (point.x < rcWork.left) point.x = rcWork.left;
-        if (point.x > rcWork.right) point.x = rcWork.right;
-        // The right and bottom edges are outside PtInRect, so a cursor held there comes
-        // back here with every move; warping it to where it already is would queue yet
-        // another WM_MOUSEMOVE (Windows and Wine send one even then) and spin forever.
-        POINT ptCursor;
-        ::GetCursorPos(&ptCursor);
-        if (ptCursor.x != point.x || ptCursor.y != point.y) ::SetCursorPos(point.x, point.y);
-    }
+    point = HoldPointerOnWorkArea(point);
     pDialog->SetWindowPos(&CWnd::wndTop, point.x - m_ptGrab.x, point.y - m_ptGrab.y, 0, 0,
                           SWP_NOSIZE | SWP_NOZORDER);
 }

@@ -24,7 +24,8 @@ void CCaptionBar::RecalcLayout(BOOL bRedraw) {
     GetWindowRect(&rcNew);
     pDialog->ScreenToClient(&rcNew);
 
-    if (!bRedraw) return;
+    // A flag passed as a BOOL counts by its low byte.
+    if (!LOBYTE(bRedraw)) return;
 
     CRect rcClient;
     GetClientRect(&rcClient);

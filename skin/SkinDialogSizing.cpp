@@ -11,6 +11,7 @@
 #include "skin/SkinDialog.h"
 
 #include "skin/CaptionBar.h"
+#include "skin/WorkAreaPointer.h"
 
 void CSkinDialog::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     CRect rc;
@@ -48,17 +49,9 @@ void CSkinDialog::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/) {
 
 void CSkinDialog::OnMouseMove(UINT /*nFlags*/, CPoint point) {
     // Hold the pointer inside the work area; its right column and bottom row count.
-    CRect rcWork;
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
     CPoint pt = point;
     ClientToScreen(&pt);
-    if (!rcWork.PtInRect(pt)) {
-        if (pt.y < rcWork.top) pt.y = rcWork.top;
-        if (pt.y > rcWork.bottom) pt.y = rcWork.bottom;
-        if (pt.x < rcWork.left) pt.x = rcWork.left;
-        if (pt.x > rcWork.right) pt.x = rcWork.right;
-        ::SetCursorPos(pt.x, pt.y);
-    }
+    pt = HoldPointerOnWorkArea(pt);
     ScreenToClient(&pt);
 
     if (m_bMaximized || (m_pCaptionBar != NULL && m_pCaptionBar->IsLocked())) return;

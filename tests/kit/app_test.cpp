@@ -1,24 +1,17 @@
 // Start-up: the application object opens the main window from its in-memory template,
 // runs it modally and returns FALSE once it closes.
 #include "app/SkinApp.h"
-#include "host/headless/headless_host.h"
+#include "kit/kit_state.h"
 #include "skin/SkinScheme.h"
+#include "support/headless_session.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace {
 
-std::string RectStr(const RECT& rc) {
-    return "(" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ", " +
-           std::to_string(rc.right) + ", " + std::to_string(rc.bottom) + ")";
-}
-
 TEST(SkinApp, OpensTheMainWindowAndEndsWhenItCloses) {
-    headless::HeadlessHost host;
-    emu::set_host(&host);
-    emu::reset_window_system();
+    test_support::HeadlessSession session;
+    test_support::StepDriver& host = session.host;
 
     bool bChecked = false;
     host.queue([&] {
@@ -75,8 +68,6 @@ TEST(SkinApp, OpensTheMainWindowAndEndsWhenItCloses) {
     EXPECT_EQ(0, theApp.m_MainTemplate.wMenu);
     EXPECT_EQ(0, theApp.m_MainTemplate.wClass);
     EXPECT_EQ(0, theApp.m_MainTemplate.wTitle);
-
-    emu::set_host(nullptr);
 }
 
 } // namespace

@@ -6,10 +6,10 @@
 #include "afx/afxwin.h"
 #include "emu/common/region.h"
 #include "emu/gdi_internal.h"
-#include "emu/host.h"
-#include "host/headless/headless_host.h"
+#include "kit/kit_state.h"
 #include "skin/FlatButton.h"
 #include "skin/SkinScheme.h"
+#include "support/headless_session.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +17,6 @@
 #include <vector>
 
 namespace kit_test {
-
-// Reads the flat button's protected state through member pointers taken in a derived
-// class, which is the one legal way in from outside.
-struct FlatButtonState : CFlatButton {
-    static BYTE CFlatButton::*Tracking() { return &FlatButtonState::m_bTracking; }
-    static BYTE CFlatButton::*Pressed() { return &FlatButtonState::m_bPressed; }
-    static int CFlatButton::*Scheme() { return &FlatButtonState::m_nScheme; }
-    static BYTE CFlatButton::*Disabled() { return &FlatButtonState::m_bDisabled; }
-    static BYTE CFlatButton::*Hover() { return &FlatButtonState::m_bHover; }
-    static BYTE CFlatButton::*Toggle() { return &FlatButtonState::m_bToggle; }
-    static BYTE CFlatButton::*StillText() { return &FlatButtonState::m_bStillText; }
-};
-
-inline int SchemeOf(CFlatButton* p) {
-    return p->*FlatButtonState::Scheme();
-}
 
 // What one step left behind.
 struct StepResult {
@@ -56,8 +40,6 @@ protected:
     static constexpr UINT kButtonID = 1025;
 
     void SetUp() override {
-        emu::reset_window_system();
-        emu::set_host(&host_);
         m_parent.CreateEx(0, AfxGetDefaultWndClass(), "parent", WS_POPUP | WS_VISIBLE, kParentX,
                           kParentY, 300, 200, NULL, NULL);
         ASSERT_TRUE(::IsWindow(m_parent.m_hWnd));
@@ -68,8 +50,6 @@ protected:
         delete m_pButton;
         m_pButton = NULL;
         m_parent.DestroyWindow();
-        emu::reset_window_system();
-        emu::set_host(nullptr);
     }
 
     // Creates (and paints) the button in the parent's client rectangle rc.
@@ -154,7 +134,8 @@ protected:
         return c;
     }
 
-    headless::HeadlessHost host_;
+    test_support::HeadlessSession m_session;
+    test_support::StepDriver& host_ = m_session.host;
     CWnd m_parent;
     CFlatButton* m_pButton = NULL;
 };
@@ -254,6 +235,44 @@ struct Sequence {
 
 //                       tracking pressed capture commands repaint checked
 const StepResult kIdle = {0, 0, 0, 0, 0, 0};
+
+// The press handling that every flat button kind keeps, the caption button included: a
+// double-click is two clicks, dragging out cancels, a disabled button ignores the mouse.
+inline std::vector<Sequence> CommonPressSequences(UINT nDisabledStyle) {
+    using namespace events;
+    return {
+        {"double-click, plain",
+         0,
+         {{kMoveIn, kIdle},
+          {kDown, {1, 1, 1, 0, 1, 0}},
+          {kUp, {0, 0, 0, 1, 1, 0}},
+          {kDblClk, {1, 1, 1, 0, 1, 0}},
+          {kUp, {0, 0, 0, 1, 1, 0}}}},
+        {"double-click, two-state flips twice",
+         FBS_TOGGLE,
+         {{kMoveIn, kIdle},
+          {kDown, {1, 1, 1, 0, 1, 0}},
+          {kUp, {0, 0, 0, 1, 1, 1}},
+          {kDblClk, {1, 1, 1, 0, 1, 1}},
+          {kUp, {0, 0, 0, 1, 1, 0}}}},
+        {"drag out, release outside",
+         FBS_TOGGLE,
+         {{kMoveIn, kIdle},
+          {kDown, {1, 1, 1, 0, 1, 0}},
+          {kMoveOut, {1, 0, 1, 0, 1, 0}},
+          {kMoveOut2, {1, 0, 1, 0, 0, 0}},
+          {kUp, {0, 0, 0, 0, 0, 0}}}},
+        {"created disabled",
+         FBS_DISABLED | nDisabledStyle,
+         {{kMoveIn, kIdle},
+          {kDown, kIdle},
+          {kMoveOut, kIdle},
+          {kUp, kIdle},
+          {kMoveIn, kIdle},
+          {kDblClk, kIdle},
+          {kUp, kIdle}}},
+    };
+}
 
 // Walks sequences of mouse events over a fresh button each, comparing every step.
 class FlatButtonEvents : public ButtonFixture {

@@ -43,6 +43,18 @@ TEST_F(CaptionBarTest, DragMovesTheDialogWithTheGrabbedPointUnderThePointer) {
         EXPECT_EQ(50, cursor.x);
         EXPECT_EQ(700, cursor.y);
     });
+    // Held on the bottom row, the pointer is not warped again to where it already is (each
+    // warp queues one more mouse move under Wine); the dialog still follows it.
+    int nWarps = 0;
+    Then([&] { nWarps = host.Warps(); });
+    MoveTo([] { return POINT{60, 700}; });
+    Then([&] {
+        EXPECT_EQ(nWarps, host.Warps()) << "warped onto the place it already had";
+        RECT rc;
+        ::GetWindowRect(Dialog(), &rc);
+        EXPECT_EQ(60 - (grab.x - kDialogX), rc.left);
+        EXPECT_EQ(700 - (grab.y - kDialogY), rc.top);
+    });
     // Inside: used as it is.
     MoveTo([] { return POINT{400, 300}; });
     Mouse(emu::MouseButton::left, false);

@@ -9,9 +9,9 @@
 #include "skin/SkinScheme.h"
 #include "skin/SkinTemplate.h"
 
-#include "emu/host.h"
-#include "host/headless/headless_host.h"
 #include "host/headless/window_dump.h"
+#include "kit/kit_state.h"
+#include "support/headless_session.h"
 
 #include <gtest/gtest.h>
 
@@ -28,21 +28,6 @@ inline const UINT kAllButtons =
     CBS_CLOSEBOX | CBS_MAXIMIZEBOX | CBS_MINIMIZEBOX | CBS_PINBOX | CBS_TOPMOSTBOX;
 inline const int kDialogX = 100;
 inline const int kDialogY = 80;
-
-inline std::string Hex(uint32_t pixel) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%06X", unsigned(pixel));
-    return buf;
-}
-
-inline uint32_t Px(COLORREF c) {
-    return emu::pixel_from_colorref(c);
-}
-
-// The flat button's disabled state is the kit's own, not the window's: read it here.
-struct FlatButtonPeek : CFlatButton {
-    static bool IsDisabled(CFlatButton* p) { return p->*(&FlatButtonPeek::m_bDisabled) != 0; }
-};
 
 // "topmost" or "minimized" of one top-level window in the headless host's window dump.
 inline bool DumpFlag(const headless::HeadlessHost& host, HWND hWnd, const char* flag) {
@@ -61,19 +46,12 @@ inline bool DumpFlag(const headless::HeadlessHost& host, HWND hWnd, const char* 
 // of the dialog's message loop; when they are used up the dialog is cancelled.
 class CaptionBarTest : public ::testing::Test {
 protected:
-    headless::HeadlessHost host;
+    test_support::HeadlessSession session;
+    test_support::StepDriver& host = session.host;
     std::unique_ptr<CSkinDialog> dlg;
     SKINDLGTEMPLATE tmpl = {};
 
-    void SetUp() override {
-        emu::reset_window_system();
-        emu::set_host(&host);
-    }
-    void TearDown() override {
-        dlg.reset();
-        emu::reset_window_system();
-        emu::set_host(nullptr);
-    }
+    void TearDown() override { dlg.reset(); }
 
     // The dialog is put at (kDialogX, kDialogY) with a W x H client area and laid out,
     // as the dialog's own size changes do, unless bPlace is false (creation as it came).
@@ -89,19 +67,9 @@ protected:
         if (bPlace) Then([this, W, H] { Resize(W, H, true); });
     }
 
-    void Run() {
-        bool bEnded = false;
-        host.set_out_of_steps([this, &bEnded] {
-            if (bEnded) return false;
-            bEnded = true;
-            dlg->EndDialog(IDCANCEL);
-            return true;
-        });
-        dlg->DoModal();
-        EXPECT_TRUE(bEnded) << "the dialog ended before its steps did";
-    }
+    void Run() { EXPECT_TRUE(session.RunModal(*dlg)) << "the dialog ended before its steps did"; }
 
-    void Then(std::function<void()> step) { host.queue(std::move(step)); }
+    void Then(std::function<void()> step) { host.Then(std::move(step)); }
 
     HWND Dialog() { return dlg->m_hWnd; }
     CCaptionBar* Bar() {

@@ -103,9 +103,9 @@ TEST_F(CaptionBarTest, LayoutRepaintsWhatMovedOrWasUncovered) {
                         bExpected |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
                     const bool bRepainted = Pixel(x, y) != Px(kMarker);
                     if (bExpected != bRepainted && nWrong++ < 5)
-                        ADD_FAILURE()
-                            << "pixel (" << x << ", " << y << "): expected "
-                            << (bExpected ? "repainted" : "marker") << ", got " << Hex(Pixel(x, y));
+                        ADD_FAILURE() << "pixel (" << x << ", " << y << "): expected "
+                                      << (bExpected ? "repainted" : "marker") << ", got "
+                                      << ColourStr(Pixel(x, y));
                 }
             }
             EXPECT_EQ(0, nWrong) << "pixels repainted where they should not be, or not";
@@ -159,7 +159,7 @@ TEST_F(CaptionBarTest, HorizontalBarShowsTheCaptionAndAVerticalOneNone) {
             } frame[] = {{0, 0, s.shadow},        {w - 1, 0, s.shadow}, {0, h - 1, s.shadow},
                          {w - 1, h - 1, s.light}, {w - 1, 1, s.light},  {1, h - 1, s.light}};
             for (const auto& f : frame)
-                EXPECT_EQ(Hex(Px(f.c)), Hex(Pixel(bar.left + f.x, bar.top + f.y)))
+                EXPECT_EQ(ColourStr(Px(f.c)), ColourStr(Pixel(bar.left + f.x, bar.top + f.y)))
                     << "bar pixel (" << f.x << ", " << f.y << ")";
         });
         Run();
@@ -173,11 +173,12 @@ TEST_F(CaptionBarTest, SetSchemeRecoloursBarAndButtonsModuloSix) {
     Then([&] {
         const SKINSCHEME& s = SkinGetScheme(1);
         const RECT bar = InDialog(Bar()->m_hWnd);
-        EXPECT_EQ(Hex(Px(s.darkShadow)), Hex(Pixel(bar.left + 150, bar.top + 9))) << "bar fill";
-        EXPECT_EQ(Hex(Px(s.shadow)), Hex(Pixel(bar.left, bar.top))) << "bar frame";
+        EXPECT_EQ(ColourStr(Px(s.darkShadow)), ColourStr(Pixel(bar.left + 150, bar.top + 9)))
+            << "bar fill";
+        EXPECT_EQ(ColourStr(Px(s.shadow)), ColourStr(Pixel(bar.left, bar.top))) << "bar frame";
         for (UINT nID = ID_CAPTION_CLOSE; nID <= ID_CAPTION_TOPMOST; nID++) {
             const RECT rc = InDialog(ButtonWnd(nID));
-            EXPECT_EQ(Hex(Px(s.face)), Hex(Pixel(rc.left + 14, rc.top + 8)))
+            EXPECT_EQ(ColourStr(Px(s.face)), ColourStr(Pixel(rc.left + 14, rc.top + 8)))
                 << "face of button " << nID;
         }
     });
@@ -202,12 +203,13 @@ TEST_F(CaptionBarTest, SetButtonSchemeRecoloursOneExistingButtonOnly) {
         const uint32_t face0 = Px(SkinGetScheme(0).face);
         for (UINT nID = ID_CAPTION_CLOSE; nID <= ID_CAPTION_PIN; nID++) {
             const RECT rc = InDialog(ButtonWnd(nID));
-            EXPECT_EQ(Hex(nID == ID_CAPTION_MINIMIZE ? face2 : face0),
-                      Hex(Pixel(rc.left + 14, rc.top + 8)))
+            EXPECT_EQ(ColourStr(nID == ID_CAPTION_MINIMIZE ? face2 : face0),
+                      ColourStr(Pixel(rc.left + 14, rc.top + 8)))
                 << "face of button " << nID;
         }
         const RECT bar = InDialog(Bar()->m_hWnd);
-        EXPECT_EQ(Hex(Px(SkinGetScheme(0).darkShadow)), Hex(Pixel(bar.left + 150, bar.top + 9)))
+        EXPECT_EQ(ColourStr(Px(SkinGetScheme(0).darkShadow)),
+                  ColourStr(Pixel(bar.left + 150, bar.top + 9)))
             << "the bar keeps its scheme";
     });
     Run();

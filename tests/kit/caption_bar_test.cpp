@@ -70,7 +70,7 @@ TEST_F(CaptionBarTest, CreatesItsButtonsInButtonOrderInTheirCells) {
                 ::GetWindowText(hButton, text, sizeof text);
                 EXPECT_STREQ(GlyphOf(c.ids[k]), text);
                 EXPECT_FALSE(Button(c.ids[k])->IsChecked());
-                EXPECT_FALSE(FlatButtonPeek::IsDisabled(Button(c.ids[k])));
+                EXPECT_FALSE(kit_test::IsDisabled(Button(c.ids[k])));
                 const RECT want =
                     ExpectedCell(c.nStyle, c.bSizable, rcClient.right, rcClient.bottom, int(k));
                 const RECT got = InDialog(hButton);
@@ -216,7 +216,7 @@ TEST_F(CaptionBarTest, ToggleStateMachineFollowsClicks) {
                 EXPECT_EQ(e.bIconic, DumpFlag(host, Dialog(), "minimized")) << "minimised";
                 for (UINT nID : {UINT(ID_CAPTION_MAXIMIZE), UINT(ID_CAPTION_MINIMIZE)}) {
                     if (Button(nID) == NULL) continue;
-                    EXPECT_EQ(e.bSizeButtonsEnabled, !FlatButtonPeek::IsDisabled(Button(nID)))
+                    EXPECT_EQ(e.bSizeButtonsEnabled, !kit_test::IsDisabled(Button(nID)))
                         << "button " << nID << " enabled";
                 }
             });
@@ -224,6 +224,20 @@ TEST_F(CaptionBarTest, ToggleStateMachineFollowsClicks) {
         Run();
         dlg.reset();
     }
+}
+
+TEST_F(CaptionBarTest, RedrawFlagCountsByItsLowByte) {
+    Open(CBS_TOP | kAllButtons, false);
+    Then([&] {
+        // 0x100: no redraw. The bar takes its new width, its buttons keep their old cells.
+        Resize(340, 200, false);
+        Bar()->RecalcLayout(0x100);
+        EXPECT_EQ("(1, 1, 339, 19)", RectStr(InDialog(Bar()->m_hWnd)));
+        EXPECT_EQ("(282, 2, 298, 18)", RectStr(InDialog(ButtonWnd(ID_CAPTION_CLOSE))));
+        Bar()->RecalcLayout(0x101);
+        EXPECT_EQ("(322, 2, 338, 18)", RectStr(InDialog(ButtonWnd(ID_CAPTION_CLOSE))));
+    });
+    Run();
 }
 
 TEST_F(CaptionBarTest, CloseButtonClosesTheDialog) {

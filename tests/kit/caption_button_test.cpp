@@ -7,9 +7,7 @@
 namespace {
 
 using kit_test::CaptionCase;
-using kit_test::kIdle;
 using kit_test::Sequence;
-using namespace kit_test::events;
 
 class CaptionButtonEvents : public kit_test::FlatButtonEvents {};
 class CaptionButtonPaint : public kit_test::FlatButtonPaint {};
@@ -17,30 +15,8 @@ class CaptionButtonPaint : public kit_test::FlatButtonPaint {};
 const RECT kSmall = {20, 20, 36, 34}; // 16 x 14, a caption bar's cell
 
 TEST_F(CaptionButtonEvents, KeepsTheFlatButtonsPressHandling) {
-    const Sequence sequences[] = {
-        {"double-click, plain: two commands",
-         0,
-         {{kMoveIn, kIdle},
-          {kDown, {1, 1, 1, 0, 1, 0}},
-          {kUp, {0, 0, 0, 1, 1, 0}},
-          {kDblClk, {1, 1, 1, 0, 1, 0}},
-          {kUp, {0, 0, 0, 1, 1, 0}}}},
-        {"double-click, two-state flips twice",
-         FBS_TOGGLE,
-         {{kMoveIn, kIdle},
-          {kDown, {1, 1, 1, 0, 1, 0}},
-          {kUp, {0, 0, 0, 1, 1, 1}},
-          {kDblClk, {1, 1, 1, 0, 1, 1}},
-          {kUp, {0, 0, 0, 1, 1, 0}}}},
-        {"drag out and release outside",
-         FBS_TOGGLE,
-         {{kMoveIn, kIdle},
-          {kDown, {1, 1, 1, 0, 1, 0}},
-          {kMoveOut, {1, 0, 1, 0, 1, 0}},
-          {kUp, kIdle}}},
-        {"disabled", FBS_DISABLED | FBS_TOGGLE, {{kMoveIn, kIdle}, {kDown, kIdle}, {kUp, kIdle}}},
-    };
-    for (const Sequence& seq : sequences)
+    // The caption bar never gives its buttons FBS_HOVER; a disabled toggle is its case.
+    for (const Sequence& seq : kit_test::CommonPressSequences(FBS_TOGGLE))
         Run<CCaptionButton>(seq, kSmall, "O");
 }
 

@@ -7,13 +7,14 @@
 #include "app/SkinApp.h"
 #include "demo/TestDialog.h"
 #include "emu/gdi_internal.h"
-#include "emu/host.h"
-#include "host/headless/headless_host.h"
+#include "kit/alloc_failure.h"
+#include "kit/kit_state.h"
 #include "skin/CaptionBar.h"
 #include "skin/CaptionButton.h"
 #include "skin/FlatButton.h"
 #include "skin/SkinDialog.h"
 #include "skin/SkinTemplate.h"
+#include "support/headless_session.h"
 
 #include <gtest/gtest.h>
 
@@ -35,21 +36,6 @@ struct TestDialogState : CTestDialog {
         return members[nID - ID_TEST_DLGCOLOR];
     }
 };
-struct SkinDialogState : CSkinDialog {
-    static int CSkinDialog::*Scheme() { return &SkinDialogState::m_nScheme; }
-    static CCaptionBar* CSkinDialog::*Bar() { return &SkinDialogState::m_pCaptionBar; }
-};
-struct CaptionBarState : CCaptionBar {
-    static int CCaptionBar::*Scheme() { return &CaptionBarState::m_nScheme; }
-};
-struct ButtonState : CFlatButton {
-    static int CFlatButton::*Scheme() { return &ButtonState::m_nScheme; }
-    static BYTE CFlatButton::*Disabled() { return &ButtonState::m_bDisabled; }
-    static BYTE CFlatButton::*Hover() { return &ButtonState::m_bHover; }
-    static BYTE CFlatButton::*Toggle() { return &ButtonState::m_bToggle; }
-    static BYTE CFlatButton::*StillText() { return &ButtonState::m_bStillText; }
-};
-
 // The C runtime's generator, as documented, for expected values of longer runs.
 struct RandModel {
     uint32_t state = 1;
@@ -59,25 +45,14 @@ struct RandModel {
     }
 };
 
-// Makes chosen std::nothrow allocations of one size fail: the n-th (from 0) allocations
-// of `size` bytes whose bit n is set in `mask`. Defined in demo_alloc_hook.cpp.
-void FailNothrowAllocations(size_t size, uint32_t mask);
-void StopFailingAllocations();
-
 class DemoFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        emu::reset_window_system();
-        emu::set_host(&host_);
         // Every run of the program starts from the generator's initial state.
         srand(1);
         host_.set_out_of_steps([this] { return CloseWhatIsOpen(); });
     }
-    void TearDown() override {
-        StopFailingAllocations();
-        emu::set_host(nullptr);
-        emu::reset_window_system();
-    }
+    void TearDown() override { StopFailingAllocations(); }
 
     // Start-up as the program does it: returns when the main window's modal run ends.
     void RunProgram() {
@@ -97,8 +72,8 @@ protected:
         return static_cast<CFlatButton*>(
             CWnd::FromHandlePermanent(::GetDlgItem(Bar(p)->m_hWnd, nID)));
     }
-    static int SchemeOf(CFlatButton* p) { return p->*ButtonState::Scheme(); }
-    static int IsDisabled(CFlatButton* p) { return p->*ButtonState::Disabled(); }
+    static int SchemeOf(CFlatButton* p) { return kit_test::SchemeOf(p); }
+    static int IsDisabled(CFlatButton* p) { return kit_test::IsDisabled(p); }
 
     // A click in the middle of a window, long after the previous one.
     void Click(HWND hWnd) {
@@ -137,7 +112,8 @@ protected:
         return false;
     }
 
-    headless::HeadlessHost host_;
+    test_support::HeadlessSession m_session;
+    test_support::StepDriver& host_ = m_session.host;
 };
 
 } // namespace kit_test

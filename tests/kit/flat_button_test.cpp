@@ -16,13 +16,6 @@ using namespace kit_test::events;
 TEST_F(FlatButtonEvents, PressDragAndRelease) {
     const Sequence sequences[] = {
         {"click", 0, {{kMoveIn, kIdle}, {kDown, {1, 1, 1, 0, 1, 0}}, {kUp, {0, 0, 0, 1, 1, 0}}}},
-        {"drag out, release outside",
-         FBS_TOGGLE,
-         {{kMoveIn, kIdle},
-          {kDown, {1, 1, 1, 0, 1, 0}},
-          {kMoveOut, {1, 0, 1, 0, 1, 0}},
-          {kMoveOut2, {1, 0, 1, 0, 0, 0}},
-          {kUp, {0, 0, 0, 0, 0, 0}}}},
         {"drag out and back in",
          FBS_TOGGLE,
          {{kMoveIn, kIdle},
@@ -31,20 +24,6 @@ TEST_F(FlatButtonEvents, PressDragAndRelease) {
           {kMoveIn, {1, 1, 1, 0, 1, 0}},
           {kMoveIn2, {1, 1, 1, 0, 0, 0}},
           {kUp, {0, 0, 0, 1, 1, 1}}}},
-        {"double-click, plain",
-         0,
-         {{kMoveIn, kIdle},
-          {kDown, {1, 1, 1, 0, 1, 0}},
-          {kUp, {0, 0, 0, 1, 1, 0}},
-          {kDblClk, {1, 1, 1, 0, 1, 0}},
-          {kUp, {0, 0, 0, 1, 1, 0}}}},
-        {"double-click, two-state flips twice",
-         FBS_TOGGLE,
-         {{kMoveIn, kIdle},
-          {kDown, {1, 1, 1, 0, 1, 0}},
-          {kUp, {0, 0, 0, 1, 1, 1}},
-          {kDblClk, {1, 1, 1, 0, 1, 1}},
-          {kUp, {0, 0, 0, 1, 1, 0}}}},
         {"checked without toggle stays checked",
          FBS_CHECKED,
          {{kMoveIn, {0, 0, 0, 0, 0, 1}}, {kDown, {1, 1, 1, 0, 1, 1}}, {kUp, {0, 0, 0, 1, 1, 1}}}},
@@ -57,6 +36,8 @@ TEST_F(FlatButtonEvents, PressDragAndRelease) {
     };
     for (const Sequence& seq : sequences)
         Run(seq);
+    for (const Sequence& seq : kit_test::CommonPressSequences(0))
+        if (!(seq.nStyle & FBS_DISABLED)) Run(seq);
 }
 
 TEST_F(FlatButtonEvents, HoverTakesAndGivesBackTheCapture) {
@@ -98,15 +79,6 @@ TEST_F(FlatButtonEvents, HoverTakesAndGivesBackTheCapture) {
 TEST_F(FlatButtonEvents, DisabledIgnoresTheMouse) {
     const UINT kAll = FBS_HOVER | FBS_TOGGLE | FBS_STILLTEXT;
     const Sequence sequences[] = {
-        {"created disabled",
-         FBS_DISABLED | kAll,
-         {{kMoveIn, kIdle},
-          {kDown, kIdle},
-          {kMoveOut, kIdle},
-          {kUp, kIdle},
-          {kMoveIn, kIdle},
-          {kDblClk, kIdle},
-          {kUp, kIdle}}},
         // Disabling gives up a held capture, or it would swallow every later mouse message.
         {"disabled during a press",
          kAll,
@@ -132,6 +104,8 @@ TEST_F(FlatButtonEvents, DisabledIgnoresTheMouse) {
     };
     for (const Sequence& seq : sequences)
         Run(seq);
+    for (const Sequence& seq : kit_test::CommonPressSequences(kAll))
+        if (seq.nStyle & FBS_DISABLED) Run(seq);
 }
 
 TEST_F(ButtonFixture, MouseGoesElsewhereOnceTheDisabledButtonLetGo) {

@@ -2,32 +2,13 @@
 // skinned dialog, the pointer shapes, the lock, and what the screen shows afterwards.
 #include "skin_dialog_harness.h"
 
+#include "kit/frame_shape_expect.h"
+
 namespace {
 
 using H = SkinDialogHarness;
 
-const UINT kTopAllButtons =
-    CBS_TOP | CBS_CLOSEBOX | CBS_MAXIMIZEBOX | CBS_MINIMIZEBOX | CBS_PINBOX | CBS_TOPMOSTBOX;
-
-int ShapeForDirection(int nDir) {
-    switch (nDir) {
-    case 0:
-        return 32512;
-    case SIZE_TOP:
-    case SIZE_BOTTOM:
-        return 32645;
-    case SIZE_LEFT:
-    case SIZE_RIGHT:
-        return 32644;
-    case SIZE_TOP | SIZE_LEFT:
-    case SIZE_BOTTOM | SIZE_RIGHT:
-        return 32642;
-    case SIZE_TOP | SIZE_RIGHT:
-    case SIZE_BOTTOM | SIZE_LEFT:
-        return 32643;
-    }
-    return -1;
-}
+using kit_test::ShapeForDirection;
 
 LPARAM ClientPoint(int x, int y) {
     return MAKELPARAM(x, y);
@@ -285,6 +266,28 @@ TEST(FrameSizing, PointerIsHeldInsideTheWorkArea) {
                  [&] { EXPECT_EQ("(800, 400)", PtStr(CursorPos())); },
                  // neither over the dialog nor captured: not held
                  H::MoveTo(100, 100), [&] { EXPECT_EQ("(100, 100)", PtStr(CursorPos())); }});
+}
+
+TEST(FrameSizing, PointerHeldOnTheRightColumnOrBottomRowIsNotWarpedAgain) {
+    H harness;
+    harness.Host().set_work_area(RECT{200, 200, 800, 600});
+    CProbeDialog dlg("edge", 3, TRUE, kTopAllButtons);
+    int nWarps = 0;
+    // The dialog reaches past the work area's right and bottom edges.
+    harness.Run(dlg, 650, 450, 300, 200,
+                {H::MoveTo(900, 640),
+                 [&] {
+                     EXPECT_EQ("(800, 600)", PtStr(CursorPos()));
+                     nWarps = harness.Host().Warps();
+                     EXPECT_LT(0, nWarps) << "pulled back by a warp";
+                 },
+                 // Already on column R or row B: left there, and not warped onto itself
+                 // (each warp queues one more mouse move under Wine).
+                 H::MoveTo(800, 520), H::MoveTo(700, 600),
+                 [&] {
+                     EXPECT_EQ("(700, 600)", PtStr(CursorPos()));
+                     EXPECT_EQ(nWarps, harness.Host().Warps());
+                 }});
 }
 
 } // namespace

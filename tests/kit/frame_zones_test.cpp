@@ -2,6 +2,7 @@
 // shapes, drag steps, minimum sizes and repaint strips, checked without any window.
 #include "skin/FrameZones.h"
 #include "skin/CaptionBar.h"
+#include "kit/frame_shape_expect.h"
 
 #include <gtest/gtest.h>
 
@@ -64,26 +65,7 @@ TEST(FrameZones, BoundariesOfA300By200Dialog) {
     }
 }
 
-// The shape a direction must show: the platform's standard sizing cursors.
-int ShapeForDirection(int nDir) {
-    switch (nDir) {
-    case 0:
-        return 32512;
-    case SIZE_TOP:
-    case SIZE_BOTTOM:
-        return 32645;
-    case SIZE_LEFT:
-    case SIZE_RIGHT:
-        return 32644;
-    case SIZE_TOP | SIZE_LEFT:
-    case SIZE_BOTTOM | SIZE_RIGHT:
-        return 32642;
-    case SIZE_TOP | SIZE_RIGHT:
-    case SIZE_BOTTOM | SIZE_LEFT:
-        return 32643;
-    }
-    return -1; // top with bottom, or left with right: never valid
-}
+using kit_test::ShapeForDirection;
 
 TEST(FrameZones, PointerShapeAgreesWithPressDirectionAtEveryPixel) {
     int nMismatches = 0;

@@ -3,18 +3,21 @@
 // painted), then hands control back. The last step ends the modal run.
 #pragma once
 
-#include "host/headless/headless_host.h"
+#include "kit/kit_state.h"
 #include "skin/CaptionBar.h"
 #include "skin/SkinDialog.h"
 #include "skin/SkinScheme.h"
 #include "skin/SkinTemplate.h"
+#include "support/headless_session.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+const UINT kTopAllButtons =
+    CBS_TOP | CBS_CLOSEBOX | CBS_MAXIMIZEBOX | CBS_MINIMIZEBOX | CBS_PINBOX | CBS_TOPMOSTBOX;
 
 // Opens the protected state to the tests.
 class CProbeDialog : public CSkinDialog {
@@ -34,72 +37,36 @@ public:
     using CSkinDialog::m_strCaption;
 };
 
-inline std::string RectStr(const RECT& rc) {
-    char buf[80];
-    snprintf(buf, sizeof buf, "(%d, %d, %d, %d)", (int)rc.left, (int)rc.top, (int)rc.right,
-             (int)rc.bottom);
-    return buf;
-}
-
-inline std::string ColourStr(uint32_t pixel) {
-    char buf[40];
-    snprintf(buf, sizeof buf, "%u,%u,%u", (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
-    return buf;
-}
-
-// 0x00RRGGBB of a COLORREF, as surfaces hold them.
-inline uint32_t Px(COLORREF c) {
-    return emu::pixel_from_colorref(c);
-}
-
-inline RECT WindowRectOf(HWND hWnd) {
-    RECT rc;
-    ::GetWindowRect(hWnd, &rc);
-    return rc;
+// Puts a dialog's window at (x, y), cx x cy pixels: the system font's dialog units are
+// 2 x 2 pixels.
+inline void AttachTemplateAt(CDialog& dlg, SKINDLGTEMPLATE& record, int x, int y, int cx, int cy) {
+    record = SKINDLGTEMPLATE();
+    record.dlg.style = WS_POPUP | WS_VISIBLE;
+    record.dlg.x = short(x / 2);
+    record.dlg.y = short(y / 2);
+    record.dlg.cx = short(cx / 2);
+    record.dlg.cy = short(cy / 2);
+    dlg.InitModalIndirect(&record.dlg, NULL, NULL);
 }
 
 class SkinDialogHarness {
 public:
     using Step = std::function<void()>;
 
-    SkinDialogHarness() {
-        emu::set_host(&m_host);
-        emu::reset_window_system();
-    }
-    ~SkinDialogHarness() {
-        emu::reset_window_system();
-        emu::set_host(nullptr);
-    }
+    test_support::StepDriver& Host() { return m_session.host; }
 
-    headless::HeadlessHost& Host() { return m_host; }
-
-    // Runs dlg modally from a template placing its window at (x, y) with size cx x cy in
-    // pixels (the system font's dialog units are 2 x 2 pixels); runs the steps, then ends
+    // Runs dlg modally at (x, y) with size cx x cy in pixels; runs the steps, then ends
     // the run with IDCANCEL.
     void Run(CSkinDialog& dlg, int x, int y, int cx, int cy, std::vector<Step> steps) {
-        m_template = SKINDLGTEMPLATE();
-        m_template.dlg.style = WS_POPUP | WS_VISIBLE;
-        m_template.dlg.x = short(x / 2);
-        m_template.dlg.y = short(y / 2);
-        m_template.dlg.cx = short(cx / 2);
-        m_template.dlg.cy = short(cy / 2);
-        dlg.InitModalIndirect(&m_template.dlg, NULL, NULL);
-
+        AttachTemplateAt(dlg, m_template, x, y, cx, cy);
         // A dialog whose window came out elsewhere would make every check below misleading.
-        m_host.queue([&dlg, x, y, cx, cy] {
+        m_session.host.Then([&dlg, x, y, cx, cy] {
             RECT expected = {x, y, x + cx, y + cy};
             ASSERT_EQ(RectStr(expected), RectStr(WindowRectOf(dlg.GetSafeHwnd())));
         });
         for (Step& step : steps)
-            m_host.queue(std::move(step));
-        m_host.queue([&dlg] { dlg.EndDialog(IDCANCEL); });
-        // Should a step end the run early, nothing is left waiting.
-        m_host.set_out_of_steps([&dlg] {
-            if (::IsWindow(dlg.GetSafeHwnd())) dlg.EndDialog(IDCANCEL);
-            return ::IsWindow(dlg.GetSafeHwnd()) != FALSE;
-        });
-        dlg.DoModal();
-        EXPECT_EQ(0u, m_host.pending_steps()) << "the modal run ended before its steps";
+            m_session.host.Then(std::move(step));
+        m_session.RunModal(dlg);
     }
 
     // Screen-coordinate input; each call is one step of the run.
@@ -114,7 +81,7 @@ public:
     }
 
 private:
-    headless::HeadlessHost m_host;
+    test_support::HeadlessSession m_session;
     SKINDLGTEMPLATE m_template;
 };
 

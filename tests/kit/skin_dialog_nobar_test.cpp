@@ -2,41 +2,15 @@
 // operation that would use the bar goes on without it.
 #include "skin_dialog_harness.h"
 
-#include <cstdlib>
-#include <new>
-
-namespace {
-// The next allocation of exactly this many bytes fails (0: none).
-size_t g_nFailAllocationOfSize = 0;
-} // namespace
-
-// The replacement pair is malloc and free; GCC sees them meet the operators inline.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t n) {
-    if (n != 0 && n == g_nFailAllocationOfSize) {
-        g_nFailAllocationOfSize = 0;
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "kit/alloc_failure.h"
 
 namespace {
 
 TEST(SkinDialogWithoutBar, RunsPaintsSizesAndClosesWithoutItsBar) {
     SkinDialogHarness harness;
-    g_nFailAllocationOfSize = sizeof(CCaptionBar);
+    kit_test::FailNextAllocation(sizeof(CCaptionBar));
     CProbeDialog dlg("No bar", 3, TRUE, CBS_TOP | CBS_CLOSEBOX);
-    g_nFailAllocationOfSize = 0;
+    kit_test::StopFailingAllocations();
     ASSERT_EQ(nullptr, dlg.m_pCaptionBar);
 
     const SKINSCHEME& s = SkinGetScheme(5);

@@ -6,9 +6,6 @@
 
 namespace {
 
-const UINT kTopAllButtons =
-    CBS_TOP | CBS_CLOSEBOX | CBS_MAXIMIZEBOX | CBS_MINIMIZEBOX | CBS_PINBOX | CBS_TOPMOSTBOX;
-
 // Runs of pixels, inclusive, in paint order: 'L' light, 'S' shadow, 'D' darkShadow.
 struct Run {
     char cPen;
@@ -102,24 +99,25 @@ TEST(SkinDialog, ConstructionReducesTheSchemeAndKeepsTheFlagsLowByte) {
     }
 }
 
-TEST(SkinDialog, SizableDialogPaintsBorderInnerFrameAndNotchesExactly) {
-    SkinDialogHarness harness;
-    CProbeDialog dlg("F", 3, TRUE, kTopAllButtons);
-    harness.Run(dlg, 100, 100, 300, 200, {[&] {
-                    EXPECT_EQ("(5, 5, 294, 23)", RectStr(BarRect(dlg)));
-                    ExpectPixels(dlg.GetSafeHwnd(), Expected300x200(3, true), 300, 200,
-                                 BarRect(dlg), "sizable dialog");
-                }});
-}
-
-TEST(SkinDialog, PlainDialogPaintsOnlyTheRaisedBorder) {
-    SkinDialogHarness harness;
-    CProbeDialog dlg("P", 1, FALSE, kTopAllButtons);
-    harness.Run(dlg, 100, 100, 300, 200, {[&] {
-                    EXPECT_EQ("(1, 1, 299, 19)", RectStr(BarRect(dlg)));
-                    ExpectPixels(dlg.GetSafeHwnd(), Expected300x200(1, false), 300, 200,
-                                 BarRect(dlg), "plain dialog");
-                }});
+TEST(SkinDialog, PaintsTheBorderAndOnlyWhenSizableTheInnerFrameAndNotches) {
+    const struct {
+        const char* name;
+        int nScheme;
+        BOOL bSizable;
+        const char* bar;
+    } cases[] = {
+        {"sizable dialog", 3, TRUE, "(5, 5, 294, 23)"},
+        {"plain dialog", 1, FALSE, "(1, 1, 299, 19)"},
+    };
+    for (const auto& c : cases) {
+        SkinDialogHarness harness;
+        CProbeDialog dlg(c.name, c.nScheme, c.bSizable, kTopAllButtons);
+        harness.Run(dlg, 100, 100, 300, 200, {[&] {
+                        EXPECT_EQ(c.bar, RectStr(BarRect(dlg)));
+                        ExpectPixels(dlg.GetSafeHwnd(), Expected300x200(c.nScheme, c.bSizable), 300,
+                                     200, BarRect(dlg), c.name);
+                    }});
+    }
 }
 
 TEST(SkinDialog, SetSchemeRecoloursDialogAndBarModuloSix) {

@@ -43,9 +43,9 @@ TEST_F(TestDialog, CreatesTheSevenButtons) {
             ASSERT_NE(nullptr, p);
             EXPECT_EQ(::GetDlgItem(Dialog()->m_hWnd, row.nID), p->m_hWnd);
             EXPECT_EQ(row.text, WindowText(p->m_hWnd));
-            EXPECT_EQ(row.hover, p->*kit_test::ButtonState::Hover());
-            EXPECT_EQ(row.toggle, p->*kit_test::ButtonState::Toggle());
-            EXPECT_EQ(row.still, p->*kit_test::ButtonState::StillText());
+            EXPECT_EQ(row.hover, p->*kit_test::FlatButtonState::Hover());
+            EXPECT_EQ(row.toggle, p->*kit_test::FlatButtonState::Toggle());
+            EXPECT_EQ(row.still, p->*kit_test::FlatButtonState::StillText());
             EXPECT_EQ(row.scheme, SchemeOf(p));
             EXPECT_FALSE(p->IsChecked());
             EXPECT_EQ(0, IsDisabled(p));

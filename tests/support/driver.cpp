@@ -14,26 +14,21 @@ StepDriver::~StepDriver() {
 }
 
 StepDriver& StepDriver::Then(Step step) {
-    m_steps.push_back(std::move(step));
+    queue(std::move(step));
     return *this;
 }
 
 StepDriver& StepDriver::Then(std::initializer_list<Step> steps) {
     for (const Step& step : steps)
-        m_steps.push_back(step);
+        queue(step);
     return *this;
 }
 
 bool StepDriver::wait_for_input() {
-    if (m_steps.empty()) {
-        ++m_nDry;
-        return false;
-    }
-    Step step = std::move(m_steps.front());
-    m_steps.pop_front();
-    ++m_nRun;
-    step();
-    return true;
+    if (pending_steps() != 0) ++m_nRun;
+    bool bGoOn = HeadlessHost::wait_for_input();
+    if (!bGoOn) ++m_nDry;
+    return bGoOn;
 }
 
 } // namespace test_support

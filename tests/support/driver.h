@@ -1,25 +1,26 @@
 // A scripted host for tests that need control inside a message loop (a modal run, the
 // application loop). The loop and the script alternate strictly: each time the loop is
 // idle it calls wait_for_input, which runs the next step and returns; with no steps left
-// it returns false, so the waiting loop receives WM_QUIT and every run ends.
+// it returns false (unless an out-of-steps handler acts), so the waiting loop receives
+// WM_QUIT and every run ends.
 //
 //   test_support::StepDriver driver;           // installed as the host until destroyed
 //   driver.Then([&] { ::PostMessage(hDlg, WM_CLOSE, 0, 0); });
 //   dlg.DoModal();                              // runs the step when first idle
 //
-// Screen 1024 x 768, work area 0, 0, 1024, 738, and a virtual clock that only steps move.
+// It is the headless host (screen 1024 x 768, work area 0, 0, 1024, 738, a virtual clock
+// that only steps move) that also counts its steps and the pointer warps.
 #pragma once
 
-#include "emu/host.h"
+#include "host/headless/headless_host.h"
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 
 namespace test_support {
 
-class StepDriver : public emu::Host {
+class StepDriver : public headless::HeadlessHost {
 public:
     using Step = std::function<void()>;
 
@@ -32,23 +33,22 @@ public:
     StepDriver& Then(Step step);
     StepDriver& Then(std::initializer_list<Step> steps);
 
-    size_t StepsLeft() const { return m_steps.size(); }
+    size_t StepsLeft() const { return pending_steps(); }
     size_t StepsRun() const { return m_nRun; }
-    // Idle calls that found no step (each made the waiting loop receive WM_QUIT).
+    // Idle calls that found no step and made the waiting loop receive WM_QUIT.
     size_t TimesRanDry() const { return m_nDry; }
+    // SetCursorPos calls so far (the emulation reports every one, moved or not).
+    int Warps() const { return m_nWarps; }
 
-    void AdvanceClock(DWORD ms) { m_clock += ms; }
+    void AdvanceClock(DWORD ms) { advance_clock(ms); }
 
-    RECT screen_rect() const override { return {0, 0, 1024, 768}; }
-    RECT work_area() const override { return {0, 0, 1024, 738}; }
-    DWORD now_ms() const override { return m_clock; }
     bool wait_for_input() override;
+    void cursor_warped(POINT) override { ++m_nWarps; }
 
 private:
-    std::deque<Step> m_steps;
     size_t m_nRun = 0;
     size_t m_nDry = 0;
-    DWORD m_clock = 1000;
+    int m_nWarps = 0;
 };
 
 } // namespace test_support
