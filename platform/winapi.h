@@ -11,6 +11,7 @@
 #endif
 #include <windows.h>
 #include <stdlib.h>
+#include <tchar.h>
 #else
 #include "emu/win32.h"
 #endif
