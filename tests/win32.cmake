@@ -47,6 +47,8 @@ if(WIN32_AFX_TESTS OR WIN32_USER_TESTS)
   # The Windows stand-ins come before the emulation's headers of the same names.
   target_include_directories(platform_tests_win32 BEFORE PRIVATE
     ${WINE_TESTS_DIR}/win32_support ${WINE_TESTS_DIR}/gtest_lite)
+  # The test folders' shared headers ("user/user_test_support.h"), after the stand-ins.
+  target_include_directories(platform_tests_win32 PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(platform_tests_win32 PRIVATE afx)
   target_link_options(platform_tests_win32 PRIVATE -mconsole)
 endif()

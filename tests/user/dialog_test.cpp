@@ -2,8 +2,6 @@
 // (cases observed under Wine with tests/probes/user_messages.cpp).
 #include "user/user_test_support.h"
 
-#include "emu/common/surface.h"
-
 #include <cstring>
 
 using namespace user_test;
@@ -52,15 +50,20 @@ protected:
 };
 
 TEST_F(Dialog, UnitsAndPlacementFromTheRecord) {
-    EXPECT_EQ(MAKELONG(8, 16), GetDialogBaseUnits());
+    const LONG units = GetDialogBaseUnits();
+#ifndef _WIN32 // Wine measures its own system font: 7 x 16 there
+    EXPECT_EQ(MAKELONG(8, 16), units);
+#endif
+    const auto x = [&](int du) { return MulDiv(du, LOWORD(units), 4); };
+    const auto y = [&](int du) { return MulDiv(du, HIWORD(units), 8); };
     Record rec = MakeRecord(WS_POPUP | WS_VISIBLE, 10, 50, 300, 150);
     HWND dlg = Create(&rec, nullptr, 77);
     ASSERT_NE(nullptr, dlg);
     RECT r;
     GetWindowRect(dlg, &r);
-    EXPECT_TRUE(RectIs(r, 20, 100, 620, 400));
+    EXPECT_TRUE(RectIs(r, x(10), y(50), x(10) + x(300), y(50) + y(150)));
     GetClientRect(dlg, &r);
-    EXPECT_TRUE(RectIs(r, 0, 0, 600, 300)); // no non-client area
+    EXPECT_TRUE(RectIs(r, 0, 0, x(300), y(150))); // no non-client area
     EXPECT_TRUE(IsWindowVisible(dlg));
     char cls[16];
     GetClassNameA(dlg, cls, sizeof cls);
@@ -79,13 +82,13 @@ TEST_F(Dialog, UnitsAndPlacementFromTheRecord) {
     Record owned = MakeRecord(WS_POPUP, 10, 50, 300, 150);
     HWND dlg2 = Create(&owned, owner);
     GetWindowRect(dlg2, &r);
-    EXPECT_TRUE(RectIs(r, 120, 200, 720, 500));
+    EXPECT_TRUE(RectIs(r, 100 + x(10), 100 + y(50), 100 + x(10) + x(300), 100 + y(50) + y(150)));
     EXPECT_EQ(owner, GetWindow(dlg2, GW_OWNER));
     EXPECT_FALSE(IsWindowVisible(dlg2));
     owned.t.style |= DS_ABSALIGN;
     HWND dlg3 = Create(&owned, owner);
     GetWindowRect(dlg3, &r);
-    EXPECT_TRUE(RectIs(r, 20, 100, 620, 400));
+    EXPECT_TRUE(RectIs(r, x(10), y(50), x(10) + x(300), y(50) + y(150)));
 }
 
 TEST_F(Dialog, TemplateFields) {
@@ -130,7 +133,13 @@ TEST_F(Dialog, TemplateFields) {
     ASSERT_NE(nullptr, ctl);
     RECT r;
     GetWindowRect(ctl, &r);
+#ifndef _WIN32
     EXPECT_TRUE(RectIs(r, 8, 16, 28, 36));
+#endif
+    // Windows takes the units from the template's font, which MapDialogRect knows.
+    RECT du{4, 8, 14, 18};
+    ASSERT_TRUE(MapDialogRect(dlg, &du));
+    EXPECT_TRUE(RectIs(r, du.left, du.top, du.right, du.bottom));
     GetWindowTextA(ctl, text, sizeof text);
     EXPECT_STREQ("btn", text);
 }
@@ -175,13 +184,17 @@ TEST_F(Dialog, EraseUsesTheBrushFromCtlColorDlg) {
     Record rec = MakeRecord(WS_POPUP, 0, 0, 20, 20);
     HWND dlg = Create(&rec);
     ShowWindow(dlg, SW_SHOW);
-    const emu::Surface* s = emu::window_surface(dlg);
-    EXPECT_EQ(0xC0C0C0u, s->at(5, 5)) << "COLOR_BTNFACE without an answer";
+    HDC dc = GetDC(dlg);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), GetPixel(dc, 5, 5)) << "COLOR_BTNFACE without an answer";
+#ifndef _WIN32 // Wine's default scheme has a lighter face
+    EXPECT_EQ(RGB(0xC0, 0xC0, 0xC0), GetSysColor(COLOR_BTNFACE));
+#endif
     const std::string asked = Log(WM_CTLCOLORDLG).at(0); // "WM_CTLCOLORDLG <dc> <dialog>"
     EXPECT_EQ(std::to_string(reinterpret_cast<uintptr_t>(dlg)), asked.substr(asked.rfind(' ') + 1));
     g_ctlcolor_brush = CreateSolidBrush(RGB(1, 2, 3));
     RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    EXPECT_EQ(0x010203u, s->at(5, 5));
+    EXPECT_EQ(RGB(1, 2, 3), GetPixel(dc, 5, 5));
+    ReleaseDC(dlg, dc);
     DeleteObject(g_ctlcolor_brush);
 }
 

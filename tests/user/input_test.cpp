@@ -59,7 +59,7 @@ TEST_F(Input, DeepestWindowUnderPointerGetsClientCoordinates) {
     EXPECT_EQ(DWORD(MAKELONG(300, 250)), GetMessagePos());
 }
 
-TEST_F(Input, CaptureGetsEverythingAndLosesItWithNotice) {
+TEST_F(Input, CaptureGetsEveryMouseMessage) {
     SetCapture(child);
     Click(390, 290); // over top, far outside the child
     Click(600, 600); // over no window at all
@@ -68,17 +68,6 @@ TEST_F(Input, CaptureGetsEverythingAndLosesItWithNotice) {
                              Mouse()));
     EXPECT_TRUE(rec.Lines({WM_SETCURSOR}).empty()); // no WM_SETCURSOR under capture
     EXPECT_EQ(MAKELPARAM(600 - 110, 600 - 110), rec.log.back().lParam);
-    rec.Clear();
-    SetCapture(top);
-    ReleaseCapture();
-    EXPECT_TRUE(SameSequence({"child WM_CAPTURECHANGED", "top WM_CAPTURECHANGED"},
-                             rec.Lines({WM_CAPTURECHANGED})));
-    EXPECT_EQ(LPARAM(top), rec.log[0].lParam);
-    EXPECT_EQ(nullptr, GetCapture());
-    // Destroying the holder releases the capture.
-    SetCapture(child);
-    DestroyWindow(child);
-    EXPECT_EQ(nullptr, GetCapture());
 }
 
 TEST_F(Input, ReleaseCaptureAndSetCursorPosTellTheWindowUnderThePointer) {

@@ -5,6 +5,25 @@
 
 namespace user_test {
 
+namespace {
+
+#ifdef _WIN32
+// Activation, focus, the IME, window icons and non-client painting, which Windows sends
+// and the emulation does not model.
+bool Unmodelled(UINT m) {
+    static const UINT unmodelled[] = {
+        WM_ACTIVATE,   WM_SETFOCUS, WM_KILLFOCUS,       WM_ACTIVATEAPP,    WM_NCPAINT,
+        WM_NCACTIVATE, WM_GETICON,  WM_QUERYNEWPALETTE, WM_IME_SETCONTEXT, WM_IME_NOTIFY};
+    return std::find(std::begin(unmodelled), std::end(unmodelled), m) != std::end(unmodelled);
+}
+#else
+bool Unmodelled(UINT) {
+    return false;
+}
+#endif
+
+} // namespace
+
 Recorder* Recorder::current = nullptr;
 
 Recorder::Recorder() {
@@ -34,7 +53,7 @@ LRESULT CALLBACK Recorder::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     Recorder* r = current;
     if (!r) return DefWindowProcA(h, m, w, l);
     if (m == WM_NCCREATE) r->names[h] = reinterpret_cast<CREATESTRUCTA*>(l)->lpszName;
-    if (std::find(r->ignored.begin(), r->ignored.end(), m) == r->ignored.end())
+    if (!Unmodelled(m) && std::find(r->ignored.begin(), r->ignored.end(), m) == r->ignored.end())
         r->log.push_back(Recorded{r->Name(h), m, w, l});
     if (r->on_message) {
         bool handled = false;
@@ -123,5 +142,27 @@ void Pump() {
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
         DispatchMessageA(&m);
 }
+
+#ifdef _WIN32
+void DestroyThreadWindows() {
+    if (Recorder::current) {
+        Recorder::current->on_message = nullptr;
+        Recorder::current->ignored.clear();
+    }
+    std::vector<HWND> tops;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM l) -> BOOL {
+            char cls[16] = {};
+            GetClassNameA(h, cls, sizeof cls);
+            if (std::string(cls) != "IME") reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tops));
+    for (HWND h : tops)
+        if (IsWindow(h)) DestroyWindow(h);
+    Pump();
+}
+#endif
 
 } // namespace user_test

@@ -2,8 +2,10 @@
 // recorder with named windows, and a comparison that reports the first difference.
 #pragma once
 
+#include "winapi.h"
+
+// On Windows, the test stand-in (tests/wine/win32_support): live_windows and a queue drain.
 #include "emu/host.h"
-#include "emu/win32.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +52,34 @@ std::string MessageName(UINT m);
                                         const std::vector<std::string>& actual);
 
 void Pump();
+#ifdef _WIN32
+// Destroys this thread's top-level windows (Wine's own IME window aside), unhooked from
+// the recorder, whose handlers may refer to a finished test's locals; then drops what
+// they left queued.
+void DestroyThreadWindows();
+#endif
 
 ::testing::AssertionResult RectIs(const RECT& r, LONG left, LONG top, LONG right, LONG bottom);
 
-// A fresh window system before the members of a derived fixture are built.
+// A fresh window system before the members of a derived fixture are built. On Windows
+// the system outlives the test: the windows it left are destroyed instead.
 class UserTest : public ::testing::Test {
 protected:
-    UserTest() { emu::reset_window_system(); }
-    void TearDown() override { emu::reset_window_system(); }
+#ifdef _WIN32
+    UserTest() {
+        DestroyThreadWindows();
+    }
+    void TearDown() override {
+        DestroyThreadWindows();
+    }
+#else
+    UserTest() {
+        emu::reset_window_system();
+    }
+    void TearDown() override {
+        emu::reset_window_system();
+    }
+#endif
 };
 
 } // namespace user_test

@@ -64,6 +64,15 @@ Region kept_after_resize(const Window& w, const RECT& old_rect) {
     return kept;
 }
 
+// Whether an ancestor that does not clip its children has an update region pending.
+bool under_pending_parent_paint(const Window& w) {
+    for (const Window* p = find(w.parent); p; p = find(p->parent)) {
+        if (p->style & WS_CLIPCHILDREN) return false;
+        if (!p->update.empty()) return true;
+    }
+    return false;
+}
+
 void redraw_top_level(HWND hwnd, const RECT& old_rect) {
     Window* w = find(hwnd);
     Region invalid = client_region(*w);
@@ -138,6 +147,12 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
     if (!(flags & SWP_NOZORDER)) apply_z_order(*w, wp.hwndInsertAfter);
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
+    // Without SWP_NOACTIVATE a reordered top-level window is activated, which lifts it to
+    // the top of its band: HWND_BOTTOM then leaves it on top (observed under Wine).
+    if (!w->is_child() && !(flags & (SWP_NOZORDER | SWP_NOACTIVATE)) && (w->style & WS_VISIBLE)) {
+        apply_z_order(*w, HWND_TOP);
+        state().active = hwnd;
+    }
     if (w->surface) resize_surface(*w);
     if (!w->is_child() && (flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE))
         state().active = hwnd;
@@ -151,7 +166,9 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
     if (!(flags & SWP_NOREDRAW)) {
         if (now_visible && !was_visible) {
             invalidate(hwnd, client_region(*w), true, ChildMode::all);
-            erase_now(hwnd, true);
+            // A parent that still has to paint over it would wipe out an erase done now:
+            // the window is erased when it paints (observed under Wine).
+            if (!under_pending_parent_paint(*w)) erase_now(hwnd, true);
         } else if (was_visible && !now_visible) {
             if (w->is_child()) {
                 invalidate(w->parent, Region(old_rect), true, ChildMode::all);

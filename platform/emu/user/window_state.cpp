@@ -2,7 +2,8 @@
 // Observed under Wine: ShowWindow sends WM_SHOWWINDOW before the position change;
 // CloseWindow moves the window to -32000,-32000 (160 x 24) with WM_SIZE SIZE_MINIMIZED
 // and an empty client area; OpenIcon asks WM_QUERYOPEN, puts the window back and
-// repaints it whole; EnableWindow(FALSE) sends WM_CANCELMODE, then WM_ENABLE.
+// repaints it whole, erasing between WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED;
+// EnableWindow(FALSE) sends WM_CANCELMODE, then WM_ENABLE.
 #include "emu/host.h"
 #include "emu/user/user_state.h"
 
@@ -10,12 +11,18 @@ namespace emu::user {
 
 namespace {
 
-void send_state_change(HWND hwnd, const RECT& r, UINT flags) {
+// `between` runs after WM_WINDOWPOSCHANGING, before WM_WINDOWPOSCHANGED.
+template <class F> void send_state_change(HWND hwnd, const RECT& r, UINT flags, F between) {
     WINDOWPOS wp{hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, flags};
     SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&wp));
-    Window* w = find(hwnd);
-    if (!w) return;
+    if (!find(hwnd)) return;
+    between();
+    if (!find(hwnd)) return;
     SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&wp));
+}
+
+void send_state_change(HWND hwnd, const RECT& r, UINT flags) {
+    send_state_change(hwnd, r, flags, [] {});
 }
 
 constexpr UINT kStateFlags =
@@ -48,8 +55,9 @@ BOOL restore(HWND hwnd) {
     if (w->surface) resize_surface(*w);
     if (!w->is_child()) state().active = hwnd;
     invalidate(hwnd, Region(client_rect(*w)), true, ChildMode::all);
-    erase_now(hwnd, true);
-    if ((w = find(hwnd))) send_state_change(hwnd, w->rect, kStateFlags & ~SWP_NOZORDER);
+    // Erased inside the position change, as when a window is shown (observed under Wine).
+    send_state_change(hwnd, w->rect, kStateFlags & ~SWP_NOZORDER,
+                      [hwnd] { erase_now(hwnd, true); });
     notify_host_if_top_level(hwnd);
     return TRUE;
 }

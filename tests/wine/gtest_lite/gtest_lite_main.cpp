@@ -54,6 +54,11 @@ void ReportFailure(const char* file, int line, const std::string& what, const st
                    bool fatal) {
     std::printf("%s:%d: Failure\n%s\n%s%s", file, line, what.c_str(), message.c_str(),
                 message.empty() ? "" : "\n");
+    if (!Traces().empty()) {
+        std::printf("Google Test trace:\n");
+        for (auto it = Traces().rbegin(); it != Traces().rend(); ++it)
+            std::printf("%s\n", it->c_str());
+    }
     g_bFailed = true;
     g_bFatal = g_bFatal || fatal;
 }

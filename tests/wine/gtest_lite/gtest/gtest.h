@@ -1,7 +1,8 @@
 // The part of GoogleTest's interface that the platform tests use, small enough to build
 // with MinGW for the Win32 runs under Wine (GoogleTest is not packaged for MinGW):
 // TEST, TEST_F, EXPECT_/ASSERT_ EQ NE LT LE GT GE TRUE FALSE STREQ, ADD_FAILURE,
-// streamed messages, and values printed through PrintTo, operator<< or as ranges.
+// SCOPED_TRACE, AssertionResult, streamed messages, and values printed through PrintTo,
+// operator<< or as ranges.
 #pragma once
 #pragma GCC system_header // comparisons of the tests' own operands, as with GoogleTest
 
@@ -36,7 +37,48 @@ private:
     std::ostringstream m_os;
 };
 
+// What a predicate function returns: pass or fail, with a message for the failure.
+class AssertionResult {
+public:
+    explicit AssertionResult(bool success) : m_success(success) {}
+    template <class T> AssertionResult& operator<<(const T& value) {
+        std::ostringstream os;
+        os << value;
+        m_message += os.str();
+        return *this;
+    }
+    explicit operator bool() const { return m_success; }
+    const char* message() const { return m_message.c_str(); }
+
+private:
+    bool m_success;
+    std::string m_message;
+};
+
+inline AssertionResult AssertionSuccess() {
+    return AssertionResult(true);
+}
+inline AssertionResult AssertionFailure() {
+    return AssertionResult(false);
+}
+
 namespace internal {
+
+// The SCOPED_TRACE messages in force, innermost last; failures print them.
+inline std::vector<std::string>& Traces() {
+    static std::vector<std::string> traces;
+    return traces;
+}
+
+class ScopedTrace {
+public:
+    ScopedTrace(const char* file, int line, const Message& message) {
+        Traces().push_back(std::string(file) + ":" + std::to_string(line) + ": " + message.str());
+    }
+    ~ScopedTrace() { Traces().pop_back(); }
+    ScopedTrace(const ScopedTrace&) = delete;
+    ScopedTrace& operator=(const ScopedTrace&) = delete;
+};
 
 using Factory = Test* (*)();
 bool Register(const char* suite, const char* name, Factory factory);
@@ -114,12 +156,16 @@ Outcome Compare(const char* exprA, const char* exprB, const char* op, const A& a
     return r;
 }
 
-inline Outcome Truth(bool value, bool expected, const char* expr) {
+template <class T> Outcome Truth(const T& condition, bool expected, const char* expr) {
     Outcome r;
+    const bool value = static_cast<bool>(condition);
     if (value == expected) return r;
     r.failed = true;
-    r.what = std::string("Value of: ") + expr + "\n  Actual: " + (value ? "true" : "false") +
-             "\nExpected: " + (expected ? "true" : "false");
+    r.what = std::string("Value of: ") + expr + "\n  Actual: " + (value ? "true" : "false");
+    if constexpr (std::is_same<T, AssertionResult>::value) {
+        if (*condition.message()) r.what += std::string(" (") + condition.message() + ")";
+    }
+    r.what += std::string("\nExpected: ") + (expected ? "true" : "false");
     return r;
 }
 
@@ -178,16 +224,17 @@ private:
 #define ASSERT_LE(a, b) GTEST_LITE_CMP_(a, b, <=, return )
 #define ASSERT_GT(a, b) GTEST_LITE_CMP_(a, b, >, return )
 #define ASSERT_GE(a, b) GTEST_LITE_CMP_(a, b, >=, return )
-#define EXPECT_TRUE(c)                                                                             \
-    GTEST_LITE_CHECK_(::testing::internal::Truth(static_cast<bool>(c), true, #c), )
-#define EXPECT_FALSE(c)                                                                            \
-    GTEST_LITE_CHECK_(::testing::internal::Truth(static_cast<bool>(c), false, #c), )
-#define ASSERT_TRUE(c)                                                                             \
-    GTEST_LITE_CHECK_(::testing::internal::Truth(static_cast<bool>(c), true, #c), return )
-#define ASSERT_FALSE(c)                                                                            \
-    GTEST_LITE_CHECK_(::testing::internal::Truth(static_cast<bool>(c), false, #c), return )
+#define EXPECT_TRUE(c) GTEST_LITE_CHECK_(::testing::internal::Truth((c), true, #c), )
+#define EXPECT_FALSE(c) GTEST_LITE_CHECK_(::testing::internal::Truth((c), false, #c), )
+#define ASSERT_TRUE(c) GTEST_LITE_CHECK_(::testing::internal::Truth((c), true, #c), return )
+#define ASSERT_FALSE(c) GTEST_LITE_CHECK_(::testing::internal::Truth((c), false, #c), return )
 #define EXPECT_STREQ(a, b) GTEST_LITE_CHECK_(::testing::internal::StrEq(#a, #b, a, b), )
 #define ASSERT_STREQ(a, b) GTEST_LITE_CHECK_(::testing::internal::StrEq(#a, #b, a, b), return )
+#define GTEST_LITE_CONCAT2_(a, b) a##b
+#define GTEST_LITE_CONCAT_(a, b) GTEST_LITE_CONCAT2_(a, b)
+#define SCOPED_TRACE(message)                                                                      \
+    const ::testing::internal::ScopedTrace GTEST_LITE_CONCAT_(gtest_lite_trace_, __LINE__)(        \
+        __FILE__, __LINE__, ::testing::Message() << (message))
 #define ADD_FAILURE()                                                                              \
     ::testing::internal::Reporter(__FILE__, __LINE__, "Failed", false) = ::testing::Message()
 
