@@ -24,12 +24,8 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::Run() {
-    for (;;) {
-        if (!::PeekMessage(&m_msgCur, NULL, 0, 0, PM_NOREMOVE)) AfxOnIdleCleanup();
-        if (!::GetMessage(&m_msgCur, NULL, 0, 0)) break;
-        ::TranslateMessage(&m_msgCur);
-        ::DispatchMessage(&m_msgCur);
-    }
+    while (AfxPumpMessage(m_msgCur))
+        continue;
     return ExitInstance();
 }
 

@@ -13,32 +13,12 @@ void CRect::NormalizeRect() {
     }
 }
 
+// Win32's own: an empty result is all zeros, and an empty rectangle adds nothing to a
+// union.
 BOOL CRect::IntersectRect(LPCRECT a, LPCRECT b) {
-    CRect r(a->left > b->left ? a->left : b->left, a->top > b->top ? a->top : b->top,
-            a->right < b->right ? a->right : b->right,
-            a->bottom < b->bottom ? a->bottom : b->bottom);
-    if (r.IsRectEmpty()) {
-        SetRectEmpty();
-        return FALSE;
-    }
-    *this = r;
-    return TRUE;
+    return ::IntersectRect(this, a, b);
 }
 
-// An empty rectangle adds nothing to a union.
 BOOL CRect::UnionRect(LPCRECT a, LPCRECT b) {
-    CRect ra(a), rb(b);
-    if (ra.IsRectEmpty()) {
-        ra = rb;
-    } else if (!rb.IsRectEmpty()) {
-        ra.SetRect(ra.left < rb.left ? ra.left : rb.left, ra.top < rb.top ? ra.top : rb.top,
-                   ra.right > rb.right ? ra.right : rb.right,
-                   ra.bottom > rb.bottom ? ra.bottom : rb.bottom);
-    }
-    if (ra.IsRectEmpty()) {
-        SetRectEmpty();
-        return FALSE;
-    }
-    *this = ra;
-    return TRUE;
+    return ::UnionRect(this, a, b);
 }

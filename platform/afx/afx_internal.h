@@ -15,6 +15,11 @@ void AfxUnbindWindow(CWnd* pWnd);
 // Wrappers FromHandle made for GDI objects and DCs.
 void AfxDeleteTempGdiObjects();
 
+// One turn of a message loop: frees temporaries when the queue is empty (the loop is about
+// to idle), then waits for a message and dispatches it. Returns false, with WM_QUIT in
+// msg, when the quit message arrived.
+bool AfxPumpMessage(MSG& msg);
+
 // Called when a window's object is unbound after WM_NCDESTROY: the application forgets
 // a main window that is going away.
 void AfxForgetMainWnd(CWnd* pWnd);

@@ -164,8 +164,12 @@ LRESULT DispatchEraseBkgnd(CCmdTarget* p, UINT, WPARAM wParam, LPARAM) {
 
 } // namespace afx_detail
 
+// Every entry macro below is one of these: messages first..last (command id for
+// WM_COMMAND), handled by memberFxn through the given dispatcher.
+#define AFX_MSG_RANGE_ENTRY(first, last, id, dispatcher, memberFxn)                                \
+    {first, last, static_cast<UINT>(id), &afx_detail::dispatcher<ThisClass, &ThisClass::memberFxn>},
 #define AFX_MSG_ENTRY(msg, dispatcher, memberFxn)                                                  \
-    {msg, msg, 0, &afx_detail::dispatcher<ThisClass, &ThisClass::memberFxn>},
+    AFX_MSG_RANGE_ENTRY(msg, msg, 0, dispatcher, memberFxn)
 
 // int OnCreate(LPCREATESTRUCT lpCreateStruct)
 #define ON_WM_CREATE() AFX_MSG_ENTRY(WM_CREATE, DispatchCreate, OnCreate)
@@ -204,19 +208,16 @@ LRESULT DispatchEraseBkgnd(CCmdTarget* p, UINT, WPARAM wParam, LPARAM) {
 // HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 // Takes every WM_CTLCOLOR* message; nCtlColor is CTLCOLOR_MSGBOX .. CTLCOLOR_STATIC.
 #define ON_WM_CTLCOLOR()                                                                           \
-    {WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC, 0,                                                      \
-     &afx_detail::DispatchCtlColor<ThisClass, &ThisClass::OnCtlColor>},
+    AFX_MSG_RANGE_ENTRY(WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC, 0, DispatchCtlColor, OnCtlColor)
 
 // LRESULT memberFxn(WPARAM wParam, LPARAM lParam)
-#define ON_MESSAGE(message, memberFxn)                                                             \
-    {message, message, 0, &afx_detail::DispatchWndMsg<ThisClass, &ThisClass::memberFxn>},
+#define ON_MESSAGE(message, memberFxn) AFX_MSG_ENTRY(message, DispatchWndMsg, memberFxn)
 
 // void memberFxn()
 // WM_COMMAND with id in the low word of wParam and notification code 0 (menu item,
 // BN_CLICKED) or 1 (accelerator).
 #define ON_COMMAND(id, memberFxn)                                                                  \
-    {WM_COMMAND, WM_COMMAND, static_cast<UINT>(id),                                                \
-     &afx_detail::DispatchVoid<ThisClass, &ThisClass::memberFxn>},
+    AFX_MSG_RANGE_ENTRY(WM_COMMAND, WM_COMMAND, id, DispatchVoid, memberFxn)
 
 #define CTLCOLOR_MSGBOX 0
 #define CTLCOLOR_EDIT 1

@@ -16,8 +16,7 @@ int CString::Find(LPCTSTR lpszSub) const {
 
 // Counts and positions out of range are clamped to the string, as the framework does.
 CString CString::Left(int nCount) const {
-    if (nCount < 0) nCount = 0;
-    return CString(m_str.substr(0, static_cast<size_t>(nCount)).c_str());
+    return Mid(0, nCount);
 }
 
 CString CString::Mid(int nFirst) const {
@@ -27,13 +26,14 @@ CString CString::Mid(int nFirst) const {
 CString CString::Mid(int nFirst, int nCount) const {
     if (nFirst < 0) nFirst = 0;
     if (nCount < 0 || nFirst >= GetLength()) return CString();
-    return CString(m_str.substr(static_cast<size_t>(nFirst), static_cast<size_t>(nCount)).c_str());
+    if (nCount > GetLength() - nFirst) nCount = GetLength() - nFirst;
+    return CString(m_str.data() + nFirst, nCount);
 }
 
 CString CString::Right(int nCount) const {
     if (nCount < 0) nCount = 0;
     if (nCount >= GetLength()) return *this;
-    return CString(m_str.substr(m_str.size() - static_cast<size_t>(nCount)).c_str());
+    return Mid(GetLength() - nCount);
 }
 
 void CString::Format(LPCTSTR lpszFormat, ...) {

@@ -164,18 +164,23 @@ int CWnd::RunModalLoop(DWORD /*dwFlags*/) {
             m_bContinueModal = FALSE;
             break;
         }
-        if (!::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE)) AfxOnIdleCleanup();
-        if (!::GetMessage(&msg, NULL, 0, 0)) {
+        if (!AfxPumpMessage(msg)) {
             // The outer loop must see the quit too.
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             m_nModalResult = -1;
             m_bContinueModal = FALSE;
             break;
         }
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
     }
     return m_nModalResult;
+}
+
+bool AfxPumpMessage(MSG& msg) {
+    if (!::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE)) AfxOnIdleCleanup();
+    if (!::GetMessage(&msg, NULL, 0, 0)) return false;
+    ::TranslateMessage(&msg);
+    ::DispatchMessage(&msg);
+    return true;
 }
 
 // Posts a null message so a loop waiting in GetMessage wakes up and sees the end.

@@ -36,6 +36,10 @@ public:
     virtual void cursor_shape_changed(int) {}
     // SetCursorPos moved the pointer (the emulated position is already updated).
     virtual void cursor_warped(POINT) {}
+    // Where the real pointer is now, for a host that has one (GetCursorPos reads it, as on
+    // Windows, rather than the position of the last mouse message). False: use the
+    // position of the last injected move.
+    virtual bool query_cursor_pos(POINT&) const { return false; }
     // Capture taken (hwnd) or released (nullptr).
     virtual void capture_changed(HWND) {}
 };
@@ -58,7 +62,9 @@ void advance_clock(DWORD ms);
 
 // What hosts and tests read back.
 const Surface* window_surface(HWND top_level); // backing store of a top-level window
-int current_cursor_id();                       // standard id of the shape shown, 0 for none
+// The host has shown everything drawn so far: clears the backing store's dirty box.
+void mark_presented(HWND top_level);
+int current_cursor_id(); // standard id of the shape shown, 0 for none
 size_t live_windows();
 // Clears every window, class change, queue, capture and hook: a fresh window system for
 // the next test. Windows still alive are destroyed first.

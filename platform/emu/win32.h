@@ -179,6 +179,14 @@ typedef struct tagWINDOWPOS {
     UINT flags;
 } WINDOWPOS, *LPWINDOWPOS;
 
+// WM_NCCALCSIZE with wParam TRUE: the new window rectangle (replaced by the new client
+// rectangle), the old window rectangle and the old client rectangle, in the parent's
+// client coordinates.
+typedef struct tagNCCALCSIZE_PARAMS {
+    RECT rgrc[3];
+    LPWINDOWPOS lppos;
+} NCCALCSIZE_PARAMS, *LPNCCALCSIZE_PARAMS;
+
 typedef struct tagMINMAXINFO {
     POINT ptReserved;
     POINT ptMaxSize;

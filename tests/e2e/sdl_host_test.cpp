@@ -166,7 +166,9 @@ protected:
 };
 
 TEST_F(SdlHostTest, WindowStandsAtItsPlaceWithItsPixels) {
-    window(40, 50, 120, 80, kRed);
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    const emu::Surface* surface = emu::window_surface(hwnd);
+    EXPECT_LE(surface->dirty_right, surface->dirty_left) << "presented, yet still dirty";
     EXPECT_EQ(at(40, 50), kRed);
     EXPECT_EQ(at(159, 129), kRed);
     EXPECT_EQ(at(39, 50), kBlack);
@@ -231,6 +233,17 @@ TEST_F(SdlHostTest, PointerWarpsAndComesBackAsInput) {
     ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
     EXPECT_EQ(g_last_press.x, 20);
     EXPECT_EQ(g_last_press.y, 20);
+}
+
+// As on Windows, GetCursorPos tells where the pointer is now, not where the last mouse
+// message said it was.
+TEST_F(SdlHostTest, CursorPosIsTheRealPointerBeforeItsMotionArrives) {
+    window(40, 50, 120, 80, kRed);
+    x11_screen::move_pointer(250, 260);
+    POINT pt{};
+    GetCursorPos(&pt);
+    EXPECT_EQ(pt.x, 250);
+    EXPECT_EQ(pt.y, 260);
 }
 
 TEST_F(SdlHostTest, CapturedPointerIsFollowedOutsideTheWindows) {

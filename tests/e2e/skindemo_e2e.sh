@@ -23,44 +23,7 @@ work=$(mktemp -d)
 failures=0
 trap 'if [ "$failures" = 0 ]; then rm -rf "$work"; else echo "files kept in $work" >&2; fi' EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# --- the real screen ---------------------------------------------------------------------
-# shot NAME: the whole screen into $work/NAME.png, and as raw RGB for pixel reads.
-shot() {
-  import -window root "$work/$1.png" && convert "$work/$1.png" -depth 8 "rgb:$work/$1.rgb"
-}
-
-# pixel NAME X Y: "r,g,b" of the last shot NAME.
-pixel() {
-  od -An -tu1 -j $((($3 * 1024 + $2) * 3)) -N3 "$work/$1.rgb" | awk '{print $1 "," $2 "," $3}'
-}
-
-# expect NAME X Y R,G,B WHAT
-expect() {
-  local got
-  got=$(pixel "$1" "$2" "$3")
-  [ "$got" = "$4" ] || fail "$1: $5: pixel ($2,$3) is $got, expected $4"
-}
-
-# await NAME X Y R,G,B WHAT: shoots until the pixel shows the colour (at most 10 s), then
-# once more after the program has had time to finish painting.
-await() {
-  for _ in $(seq 50); do
-    shot "$1"
-    if [ "$(pixel "$1" "$2" "$3")" = "$4" ]; then
-      sleep 0.3
-      shot "$1"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "$1: $5: pixel ($2,$3) is $(pixel "$1" "$2" "$3") after 10 s, expected $4"
-  return 1
-}
+. "$(dirname "$0")/screen_checks.sh"
 
 # --- input, done for real and written down for skinshot ---------------------------------
 # Actions are 0.6 s apart in both runs, beyond the double-click time of 500 ms.
@@ -115,21 +78,6 @@ start_demo() {
   stages=()
   env "${@:2}" "$skindemo" 2>"$work/$1.stderr" &
   demo=$!
-}
-
-# Waits for the program to end by itself; its exit status must be 0.
-expect_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$demo" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$demo" 2>/dev/null; then
-    fail "$1: still running 10 s after its main window was closed"
-    kill "$demo"
-  fi
-  wait "$demo"
-  local status=$?
-  [ "$status" = 0 ] || fail "$1: exit status $status, expected 0"
 }
 
 # Replays the run's input in skinshot and compares every stage's rectangle.

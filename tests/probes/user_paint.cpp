@@ -1,5 +1,7 @@
 // Wine probe: update regions and paint clipping between parents, children and siblings;
 // what resizing and moving invalidate; double-click geometry. Run with tools/wine-probe.
+#include "user_probe_log.h"
+
 #include <windows.h>
 #include <cstdio>
 #include <map>
@@ -71,12 +73,6 @@ static HWND make(const char* cls, const char* name, DWORD style, int x, int y, i
     names[r] = name;
     pending = nullptr;
     return r;
-}
-
-static void pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
 }
 
 static void click(int x, int y) {

@@ -1,5 +1,7 @@
 #include "host/headless/headless_host.h"
 
+#include "emu/host.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +82,44 @@ TEST(HeadlessHost, KeepsTheLastCursorShape) {
     emu::Host& base = host;
     base.cursor_shape_changed(32645);
     EXPECT_EQ(host.cursor_shape(), 32645);
+}
+
+// The dirty box tells a presenting host what it has not shown yet: drawing extends it,
+// mark_presented empties it for that window alone.
+TEST(HeadlessHost, MarkPresentedEmptiesThatWindowsDirtyBox) {
+    emu::reset_window_system();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "DirtyBoxTest";
+    ASSERT_TRUE(RegisterClassA(&wc));
+    auto make = [](int x) {
+        return CreateWindowExA(0, "DirtyBoxTest", "", WS_POPUP | WS_VISIBLE, x, 10, 50, 40, nullptr,
+                               nullptr, nullptr, nullptr);
+    };
+    HWND a = make(10), b = make(100);
+    UpdateWindow(a);
+    UpdateWindow(b);
+    auto dirty = [](HWND hwnd) {
+        const emu::Surface* s = emu::window_surface(hwnd);
+        return s->dirty_right > s->dirty_left && s->dirty_bottom > s->dirty_top;
+    };
+    ASSERT_TRUE(dirty(a));
+    ASSERT_TRUE(dirty(b));
+
+    emu::mark_presented(a);
+    EXPECT_FALSE(dirty(a));
+    EXPECT_TRUE(dirty(b)) << "another window's box was cleared";
+
+    const RECT part{5, 6, 15, 16};
+    InvalidateRect(a, &part, TRUE);
+    UpdateWindow(a);
+    const emu::Surface* s = emu::window_surface(a);
+    EXPECT_EQ(s->dirty_left, 5);
+    EXPECT_EQ(s->dirty_top, 6);
+    EXPECT_EQ(s->dirty_right, 15);
+    EXPECT_EQ(s->dirty_bottom, 16);
+    emu::reset_window_system();
 }
 
 } // namespace

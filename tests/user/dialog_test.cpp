@@ -91,6 +91,35 @@ TEST_F(Dialog, UnitsAndPlacementFromTheRecord) {
     EXPECT_TRUE(RectIs(r, x(10), y(50), x(10) + x(300), y(50) + y(150)));
 }
 
+// Writes a template's words: fixed parts, strings as UTF-16, DWORD alignment.
+struct TemplateWriter {
+    alignas(4) WORD words[96] = {};
+    size_t i = 0;
+    void Raw(const void* p, size_t bytes) {
+        std::memcpy(&words[i], p, bytes);
+        i += bytes / 2;
+    }
+    void Text(const char* s) {
+        do
+            words[i++] = WORD(*s);
+        while (*s++);
+    }
+    void Align() {
+        if (i % 2) ++i;
+    }
+    // An item at (4, 8) of 10 x 10 units, id 42.
+    void Item(const char* cls, const char* title) {
+        Align();
+        const DWORD style[2] = {WS_CHILD | WS_VISIBLE, 0}; // style, extended style
+        Raw(style, sizeof style);
+        for (WORD v : {4, 8, 10, 10, 42})
+            words[i++] = v;
+        Text(cls);
+        Text(title);
+        words[i++] = 0; // no creation data
+    }
+};
+
 TEST_F(Dialog, TemplateFields) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefDlgProcA;
@@ -98,31 +127,18 @@ TEST_F(Dialog, TemplateFields) {
     wc.lpszClassName = "mydlg";
     RegisterClassA(&wc);
     // Menu as ordinal, class and title as strings, a font, and one item of "mydlg".
-    alignas(4) WORD words[64] = {};
+    TemplateWriter tw;
     DLGTEMPLATE head{WS_POPUP | DS_SETFONT, 0, 1, 0, 0, 40, 20};
-    std::memcpy(words, &head, sizeof head);
-    size_t i = sizeof head / 2;
-    auto put = [&](const char* s) {
-        do
-            words[i++] = WORD(*s);
-        while (*s++);
-    };
-    words[i++] = 0xFFFF, words[i++] = 7; // menu by ordinal
-    put("mydlg");
-    put("Hi");
-    words[i++] = 8; // point size
-    put("MS Sans Serif");
-    if (i % 2) ++i; // items start on a DWORD boundary
-    const DWORD item_style = WS_VISIBLE, item_ex = 0;
-    std::memcpy(&words[i], &item_style, 4);
-    std::memcpy(&words[i + 2], &item_ex, 4);
-    i += 4;
-    for (WORD v : {4, 8, 10, 10, 42})
-        words[i++] = v; // x, y, cx, cy, id
-    put("mydlg");
-    put("btn");
-    words[i++] = 0; // no creation data
-    HWND dlg = Create(words);
+    tw.Raw(&head, sizeof head);
+    const WORD menu[2] = {0xFFFF, 7}; // by ordinal
+    tw.Raw(menu, sizeof menu);
+    tw.Text("mydlg");
+    tw.Text("Hi");
+    const WORD points = 8;
+    tw.Raw(&points, sizeof points);
+    tw.Text("MS Sans Serif");
+    tw.Item("mydlg", "btn");
+    HWND dlg = Create(tw.words);
     ASSERT_NE(nullptr, dlg);
     char text[8];
     GetWindowTextA(dlg, text, sizeof text);
@@ -133,15 +149,69 @@ TEST_F(Dialog, TemplateFields) {
     ASSERT_NE(nullptr, ctl);
     RECT r;
     GetWindowRect(ctl, &r);
-#ifndef _WIN32
-    EXPECT_TRUE(RectIs(r, 8, 16, 28, 36));
-#endif
-    // Windows takes the units from the template's font, which MapDialogRect knows.
     RECT du{4, 8, 14, 18};
     ASSERT_TRUE(MapDialogRect(dlg, &du));
     EXPECT_TRUE(RectIs(r, du.left, du.top, du.right, du.bottom));
     GetWindowTextA(ctl, text, sizeof text);
     EXPECT_STREQ("btn", text);
+}
+
+// The base units Windows documents for a dialog's font: the font at 96 DPI, the rounded
+// average width of the 52 letters, and its height.
+SIZE MeasuredUnits(WORD points, const char* face) {
+    HFONT font = CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, 0, 0, 0, 0, face);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &extent);
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return SIZE{(extent.cx / 26 + 1) / 2, tm.tmHeight};
+}
+
+// Observed under Wine (tests/probes/user_dialog_font_probe.cpp): a DS_SETFONT template's
+// units are its font's, measured as above, for the dialog, its items and MapDialogRect.
+TEST_F(Dialog, TemplateFontSetsTheUnits) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "duitem";
+    RegisterClassA(&wc);
+    SIZE small{}, large{};
+    for (WORD points : {8, 20}) {
+        SCOPED_TRACE(points);
+        TemplateWriter tw;
+        DLGTEMPLATE head{WS_POPUP | DS_SETFONT, 0, 1, 0, 0, 40, 20};
+        tw.Raw(&head, sizeof head);
+        const WORD none[2] = {0, 0}; // menu, class
+        tw.Raw(none, sizeof none);
+        tw.Text("t");
+        tw.Raw(&points, sizeof points);
+        tw.Text("MS Sans Serif");
+        tw.Item("duitem", "x");
+        HWND dlg = Create(tw.words);
+        ASSERT_NE(nullptr, dlg);
+        const SIZE units = MeasuredUnits(points, "MS Sans Serif");
+        RECT unit{0, 0, 4, 8};
+        ASSERT_TRUE(MapDialogRect(dlg, &unit));
+        EXPECT_EQ(units.cx, unit.right);
+        EXPECT_EQ(units.cy, unit.bottom);
+        RECT r;
+        GetClientRect(dlg, &r);
+        EXPECT_TRUE(RectIs(r, 0, 0, MulDiv(40, units.cx, 4), MulDiv(20, units.cy, 8)));
+        ASSERT_NE(nullptr, GetDlgItem(dlg, 42));
+        GetWindowRect(GetDlgItem(dlg, 42), &r);
+        EXPECT_TRUE(
+            RectIs(r, units.cx, units.cy, MulDiv(14, units.cx, 4), MulDiv(18, units.cy, 8)));
+        (points == 8 ? small : large) = units;
+        DestroyWindow(dlg);
+    }
+    // The template's font decides: a larger one, larger units.
+    EXPECT_GT(large.cx, small.cx);
+    EXPECT_GT(large.cy, small.cy);
 }
 
 TEST_F(Dialog, MalformedRecordsFailWithoutCrashing) {

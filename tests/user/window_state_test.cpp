@@ -2,8 +2,6 @@
 // system values the kit reads.
 #include "user/user_test_support.h"
 
-#include <algorithm>
-
 using namespace user_test;
 
 namespace {
@@ -15,19 +13,6 @@ protected:
         std::vector<HWND> out;
         for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
             if (rec.names.count(h)) out.push_back(h);
-        return out;
-    }
-    // The log of a minimise or restore. Windows also recomputes the frameless client area
-    // (WM_NCCALCSIZE), which the emulation sends only at creation.
-    std::vector<std::string> StateLines() {
-        std::vector<std::string> out = rec.Lines();
-#ifdef _WIN32
-        out.erase(std::remove_if(out.begin(), out.end(),
-                                 [](const std::string& s) {
-                                     return s.find(" WM_NCCALCSIZE") != std::string::npos;
-                                 }),
-                  out.end());
-#endif
         return out;
     }
     Recorder rec;
@@ -55,6 +40,48 @@ TEST_F(WindowState, TopMostBand) {
     EXPECT_EQ((std::vector<HWND>{d, b, c, a}), TopLevels());
     // The topmost window wins the hit test where windows overlap.
     EXPECT_EQ(d, WindowFromPoint(POINT{5, 5}));
+}
+
+// Observed under Wine: without SWP_NOACTIVATE, SetWindowPos activates a top-level window
+// and lifts it to the top of its band, SWP_NOZORDER or not; MoveWindow does neither.
+TEST_F(WindowState, SetWindowPosActivatesAndRaisesUnlessNoActivate) {
+    struct Case {
+        const char* what;
+        UINT flags; // ~0u: MoveWindow
+        bool b_topmost;
+        bool a_hidden;
+        bool a_active_on_top;
+    } cases[] = {
+        {"move, no z-order", SWP_NOSIZE | SWP_NOZORDER, false, false, true},
+        {"size, no z-order", SWP_NOMOVE | SWP_NOZORDER, false, false, true},
+        {"nothing, no z-order", SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER, false, false, true},
+        {"hidden, no z-order", SWP_NOSIZE | SWP_NOZORDER, false, true, true},
+        {"move, no z-order, no activation", SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE, false,
+         false, false},
+        {"MoveWindow", ~0u, false, false, false},
+        {"below a top-most window", SWP_NOSIZE | SWP_NOZORDER, true, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        HWND a = rec.Create("a", WS_POPUP | (k.a_hidden ? 0 : WS_VISIBLE), 10, 10, 100, 100);
+        HWND b = rec.Create("b", WS_POPUP | WS_VISIBLE, 200, 10, 100, 100, nullptr, 0,
+                            k.b_topmost ? WS_EX_TOPMOST : 0);
+        ASSERT_EQ(b, GetActiveWindow());
+        ASSERT_EQ((std::vector<HWND>{b, a}), TopLevels());
+        if (k.flags == ~0u)
+            MoveWindow(a, 20, 20, 120, 120, TRUE);
+        else
+            SetWindowPos(a, HWND_TOP, 20, 20, 120, 120, k.flags);
+        if (k.a_active_on_top) {
+            EXPECT_EQ(a, GetActiveWindow());
+            EXPECT_EQ((std::vector<HWND>{a, b}), TopLevels());
+        } else {
+            EXPECT_EQ((std::vector<HWND>{b, a}), TopLevels());
+            EXPECT_EQ(k.b_topmost ? a : b, GetActiveWindow()); // activated all the same
+        }
+        DestroyWindow(a);
+        DestroyWindow(b);
+    }
 }
 
 TEST_F(WindowState, MoveOnlyKeepsSizeAndOrder) {
@@ -91,6 +118,15 @@ TEST_F(WindowState, SetWindowPosThatChangesNothingSendsNoChanged) {
 
 TEST_F(WindowState, CloseWindowMinimisesAndOpenIconRestores) {
     HWND w = rec.Create("w", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
+    // The client area that DefWindowProc gives for each WM_NCCALCSIZE.
+    std::vector<RECT> client;
+    rec.on_message = [&](HWND h, UINT m, WPARAM wp, LPARAM lp, bool& handled) -> LRESULT {
+        if (m != WM_NCCALCSIZE) return 0;
+        handled = true;
+        LRESULT result = DefWindowProcA(h, m, wp, lp);
+        client.push_back(*reinterpret_cast<RECT*>(lp));
+        return result;
+    };
     rec.Clear();
     EXPECT_TRUE(CloseWindow(w));
     EXPECT_TRUE(IsWindow(w));
@@ -104,23 +140,104 @@ TEST_F(WindowState, CloseWindowMinimisesAndOpenIconRestores) {
 #endif
     EXPECT_EQ(160, r.right - r.left);
     EXPECT_EQ(24, r.bottom - r.top);
-    // Observed under Wine.
-    EXPECT_TRUE(
-        SameSequence({"w WM_WINDOWPOSCHANGING", "w WM_WINDOWPOSCHANGED", "w WM_MOVE", "w WM_SIZE"},
-                     StateLines()));
+    // Observed under Wine; a minimised window has no client area.
+    EXPECT_TRUE(SameSequence({"w WM_WINDOWPOSCHANGING", "w WM_NCCALCSIZE", "w WM_WINDOWPOSCHANGED",
+                              "w WM_MOVE", "w WM_SIZE"},
+                             rec.Lines()));
     EXPECT_EQ(WPARAM(1), rec.log.back().wParam); // SIZE_MINIMIZED
+    ASSERT_EQ(1u, client.size());
+    EXPECT_TRUE(RectIs(client[0], r.left, r.top, r.left, r.top));
     rec.Clear();
     EXPECT_TRUE(OpenIcon(w));
     EXPECT_FALSE(IsIconic(w));
     GetWindowRect(w, &r);
     EXPECT_TRUE(RectIs(r, 100, 100, 400, 300));
-    EXPECT_TRUE(SameSequence({"w WM_QUERYOPEN", "w WM_WINDOWPOSCHANGING", "w WM_ERASEBKGND",
-                              "w WM_WINDOWPOSCHANGED", "w WM_MOVE", "w WM_SIZE"},
-                             StateLines()));
+    EXPECT_TRUE(SameSequence({"w WM_QUERYOPEN", "w WM_WINDOWPOSCHANGING", "w WM_NCCALCSIZE",
+                              "w WM_ERASEBKGND", "w WM_WINDOWPOSCHANGED", "w WM_MOVE", "w WM_SIZE"},
+                             rec.Lines()));
+    ASSERT_EQ(2u, client.size());
+    EXPECT_TRUE(RectIs(client[1], 100, 100, 400, 300));
     EXPECT_TRUE(GetUpdateRect(w, nullptr, FALSE)); // repainted whole
     CloseWindow(w);
     ShowWindow(w, SW_RESTORE);
     EXPECT_FALSE(IsIconic(w));
+}
+
+// Observed under Wine: a new size or SWP_FRAMECHANGED recomputes the client area with
+// WM_NCCALCSIZE right after WM_WINDOWPOSCHANGING. It carries the new window rectangle, the
+// old one and the old client rectangle, in the parent's client coordinates, and the
+// position being applied. A move alone, or the same size again, does not send it.
+TEST_F(WindowState, NewSizeOrFrameRecomputesClientArea) {
+    HWND top = rec.Create("top", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
+    HWND c = rec.Create("c", WS_CHILD | WS_VISIBLE, 5, 5, 50, 50, top);
+    std::vector<NCCALCSIZE_PARAMS> calcs;
+    std::vector<WINDOWPOS> positions;
+    rec.on_message = [&](HWND, UINT m, WPARAM wp, LPARAM lp, bool&) -> LRESULT {
+        if (m == WM_NCCALCSIZE && wp) {
+            calcs.push_back(*reinterpret_cast<NCCALCSIZE_PARAMS*>(lp));
+            positions.push_back(*calcs.back().lppos);
+        }
+        return 0;
+    };
+    const UINT keep = SWP_NOZORDER | SWP_NOACTIVATE;
+    const std::vector<std::string> changing = {"WM_WINDOWPOSCHANGING"};
+    const std::vector<std::string> moved = {"WM_WINDOWPOSCHANGING", "WM_WINDOWPOSCHANGED"};
+    const std::vector<std::string> sized = {"WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE",
+                                            "WM_WINDOWPOSCHANGED"};
+    struct Case {
+        const char* what;
+        HWND hwnd;
+        int x, y, cx, cy;
+        UINT flags;
+        std::vector<std::string> expected;
+        RECT now, old; // of the WM_NCCALCSIZE, when sent
+    } cases[] = {
+        {"child sized", c, 0, 0, 60, 60, SWP_NOMOVE | keep, sized, {5, 5, 65, 65}, {5, 5, 55, 55}},
+        {"child same size", c, 0, 0, 60, 60, SWP_NOMOVE | keep, changing, {}, {}},
+        {"child moved", c, 10, 10, 0, 0, SWP_NOSIZE | keep, moved, {}, {}},
+        {"top moved and sized",
+         top,
+         110,
+         120,
+         320,
+         210,
+         keep,
+         sized,
+         {110, 120, 430, 330},
+         {100, 100, 400, 300}},
+        {"top frame changed",
+         top,
+         0,
+         0,
+         0,
+         0,
+         SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED | keep,
+         sized,
+         {110, 120, 430, 330},
+         {110, 120, 430, 330}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        rec.Clear();
+        calcs.clear();
+        positions.clear();
+        SetWindowPos(k.hwnd, nullptr, k.x, k.y, k.cx, k.cy, k.flags);
+        std::vector<std::string> expected;
+        for (const std::string& m : k.expected)
+            expected.push_back(rec.Name(k.hwnd) + " " + m);
+        EXPECT_TRUE(SameSequence(
+            expected, rec.Lines({WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED})));
+        if (k.expected != sized) continue;
+        ASSERT_EQ(1u, calcs.size());
+        const NCCALCSIZE_PARAMS& p = calcs[0];
+        EXPECT_TRUE(RectIs(p.rgrc[0], k.now.left, k.now.top, k.now.right, k.now.bottom));
+        EXPECT_TRUE(RectIs(p.rgrc[1], k.old.left, k.old.top, k.old.right, k.old.bottom));
+        EXPECT_TRUE(RectIs(p.rgrc[2], k.old.left, k.old.top, k.old.right, k.old.bottom));
+        EXPECT_EQ(k.hwnd, positions[0].hwnd);
+        EXPECT_EQ(k.now.left, positions[0].x);
+        EXPECT_EQ(k.now.right - k.now.left, positions[0].cx);
+        EXPECT_EQ(k.now.bottom - k.now.top, positions[0].cy);
+    }
 }
 
 TEST_F(WindowState, ShowHideAndCoordinates) {

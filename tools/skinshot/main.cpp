@@ -5,16 +5,10 @@
 // script did; 2 a bad command line or script (nothing was run).
 #include "options.h"
 
+#include "afx/afxwin.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/script_parser.h"
 #include "host/headless/script_runner.h"
-
-#if __has_include("afx/afxwin.h")
-#include "afx/afxwin.h"
-#define SKINSHOT_HAS_AFX 1
-#else
-int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
-#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -42,10 +36,8 @@ bool read_script(const std::string& name, std::string* text, std::string* error)
 }
 
 HWND main_window() {
-#ifdef SKINSHOT_HAS_AFX
     if (CWnd* wnd = AfxGetMainWnd())
         if (wnd->m_hWnd) return wnd->m_hWnd;
-#endif
     return headless::default_main_window();
 }
 

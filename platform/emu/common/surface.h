@@ -32,6 +32,7 @@ struct Surface {
         if (r > dirty_right) dirty_right = r;
         if (b > dirty_bottom) dirty_bottom = b;
     }
+    void clear_dirty() { dirty_left = dirty_top = dirty_right = dirty_bottom = 0; }
 };
 
 inline uint32_t pixel_from_colorref(uint32_t c) {

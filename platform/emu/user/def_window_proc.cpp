@@ -67,6 +67,13 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
         return TRUE;
     }
+    case WM_NCCALCSIZE:
+        // No frame: the client area is the window's, and a minimised window has none.
+        if (w->style & WS_MINIMIZE) {
+            auto* r = reinterpret_cast<RECT*>(lParam);
+            r->right = r->left, r->bottom = r->top;
+        }
+        return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;

@@ -5,23 +5,19 @@
 // turns WM_CLOSE into a posted WM_COMMAND IDCANCEL whose lParam is the IDCANCEL control
 // (NULL without one); its WM_ERASEBKGND asks the dialog for WM_CTLCOLORDLG (wParam = the
 // DC, lParam = the dialog); EndDialog enables the owner and hides the dialog, and fails
-// for a window that is not a dialog.
+// for a window that is not a dialog. A DS_SETFONT template's font sets its dialog units.
 #include "emu/host.h"
 #include "emu/user/create_window.h"
 #include "emu/user/dialog_template.h"
+#include "emu/user/dialog_units.h"
 #include "emu/user/user_state.h"
 
 namespace emu::user {
 
 namespace {
 
-// Base units of the system font.
-constexpr int kBaseUnitX = 8, kBaseUnitY = 16;
-
-RECT to_pixels(short x, short y, short cx, short cy) {
-    RECT r{x, y, x + cx, y + cy};
-    MapDialogRect(nullptr, &r);
-    return r;
+RECT to_pixels(SIZE units, short x, short y, short cx, short cy) {
+    return dialog_to_pixels(units, RECT{x, y, x + cx, y + cy});
 }
 
 std::string class_of(const NameOrOrdinal& n, bool control) {
@@ -49,10 +45,10 @@ POINT placement(const DialogTemplate& t, const RECT& px, HWND parent) {
     return at;
 }
 
-bool create_items(HWND dialog, const DialogTemplate& t, HINSTANCE instance) {
+bool create_items(HWND dialog, const DialogTemplate& t, SIZE units, HINSTANCE instance) {
     for (const DialogItemTemplate& item : t.items) {
         const std::string cls = class_of(item.class_name, true);
-        const RECT px = to_pixels(item.x, item.y, item.cx, item.cy);
+        const RECT px = to_pixels(units, item.x, item.y, item.cx, item.cy);
         CreateRequest r;
         r.ex_style = item.ex_style;
         r.class_name = cls.c_str();
@@ -89,19 +85,6 @@ LRESULT erase_dialog(HWND hwnd, HDC dc) {
 using namespace emu;
 using namespace emu::user;
 
-LONG GetDialogBaseUnits(void) {
-    return MAKELONG(kBaseUnitX, kBaseUnitY);
-}
-
-BOOL MapDialogRect(HWND hwnd, LPRECT r) {
-    if (!r || (hwnd && !find(hwnd))) return FALSE;
-    r->left = MulDiv(r->left, kBaseUnitX, 4);
-    r->right = MulDiv(r->right, kBaseUnitX, 4);
-    r->top = MulDiv(r->top, kBaseUnitY, 8);
-    r->bottom = MulDiv(r->bottom, kBaseUnitY, 8);
-    return TRUE;
-}
-
 HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tpl, HWND parent, DLGPROC proc,
                                 LPARAM init) {
     std::optional<DialogTemplate> t = parse_dialog_template(tpl);
@@ -110,7 +93,9 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tpl, HWND pa
     if (!find_class(cls.c_str())) return nullptr;
     if (parent && !find(parent)) return nullptr;
 
-    const RECT px = to_pixels(t->x, t->y, t->cx, t->cy);
+    const SIZE units = (t->style & DS_SETFONT) ? dialog_units_of_font(t->point_size, t->face_name)
+                                               : kSystemDialogUnits;
+    const RECT px = to_pixels(units, t->x, t->y, t->cx, t->cy);
     const POINT at = placement(*t, px, parent);
     CreateRequest r;
     r.ex_style = t->ex_style;
@@ -125,7 +110,8 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tpl, HWND pa
     HWND hwnd = create_window(r);
     if (!hwnd) return nullptr;
     SetWindowLongPtrA(hwnd, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
-    if (!create_items(hwnd, *t, instance)) {
+    if (Window* w = find(hwnd); w && w->dialog) w->dialog->units = units;
+    if (!find(hwnd) || !create_items(hwnd, *t, units, instance)) {
         DestroyWindow(hwnd);
         return nullptr;
     }

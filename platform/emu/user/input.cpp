@@ -16,16 +16,6 @@ namespace emu::user {
 
 namespace {
 
-bool in_range(UINT m, UINT min, UINT max) {
-    return (min == 0 && max == 0) || (m >= min && m <= max);
-}
-
-bool for_window(HWND target, HWND filter) {
-    if (!filter) return true;
-    if (filter == reinterpret_cast<HWND>(-1)) return false;
-    return target == filter || IsChild(filter, target);
-}
-
 bool enabled_chain(HWND hwnd) {
     for (Window* w = find(hwnd); w; w = w->is_child() ? find(w->parent) : nullptr)
         if (w->style & WS_DISABLED) return false;
@@ -79,7 +69,7 @@ bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
         }
         const bool dbl = is_double_click(e, target);
         const UINT message = dbl ? e.message + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN) : e.message;
-        if (!for_window(target, filter) || !in_range(message, min, max)) {
+        if (!for_filter_window(target, filter) || !in_message_range(message, min, max)) {
             ++i;
             continue;
         }
@@ -174,7 +164,7 @@ HWND GetCapture(void) {
 
 BOOL GetCursorPos(LPPOINT p) {
     if (!p) return FALSE;
-    *p = state().cursor_pos;
+    if (!emu::host().query_cursor_pos(*p)) *p = state().cursor_pos;
     return TRUE;
 }
 

@@ -6,17 +6,17 @@
 
 namespace emu::user {
 
-namespace {
-
-bool in_range(UINT m, UINT min, UINT max) {
+bool in_message_range(UINT m, UINT min, UINT max) {
     return (min == 0 && max == 0) || (m >= min && m <= max);
 }
 
-bool for_window(HWND target, HWND filter) {
+bool for_filter_window(HWND target, HWND filter) {
     if (!filter) return true;
     if (filter == reinterpret_cast<HWND>(-1)) return target == nullptr;
     return target == filter || IsChild(filter, target);
 }
+
+namespace {
 
 void stamp(MSG& m) {
     m.time = emu::host().now_ms();
@@ -26,19 +26,20 @@ void stamp(MSG& m) {
 bool peek(MSG& out, HWND filter, UINT min, UINT max, bool remove) {
     State& s = state();
     for (auto it = s.posted.begin(); it != s.posted.end(); ++it) {
-        if (!for_window(it->hwnd, filter) || !in_range(it->message, min, max)) continue;
+        if (!for_filter_window(it->hwnd, filter) || !in_message_range(it->message, min, max))
+            continue;
         out = *it;
         if (remove) s.posted.erase(it);
         return true;
     }
-    if (s.quit_posted && in_range(WM_QUIT, min, max)) {
+    if (s.quit_posted && in_message_range(WM_QUIT, min, max)) {
         out = MSG{nullptr, WM_QUIT, WPARAM(s.quit_code), 0, 0, {}};
         stamp(out);
         if (remove) s.quit_posted = false;
         return true;
     }
     if (take_input_message(out, filter, min, max, remove)) return true;
-    if (in_range(WM_PAINT, min, max) && filter != reinterpret_cast<HWND>(-1)) {
+    if (in_message_range(WM_PAINT, min, max) && filter != reinterpret_cast<HWND>(-1)) {
         if (HWND h = next_window_to_paint(filter)) {
             out = MSG{h, WM_PAINT, 0, 0, 0, {}};
             stamp(out);

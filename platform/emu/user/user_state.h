@@ -5,6 +5,7 @@
 
 #include "emu/common/region.h"
 #include "emu/common/surface.h"
+#include "emu/user/dialog_units.h"
 #include "emu/win32.h"
 
 #include <deque>
@@ -37,6 +38,7 @@ struct WindowClass {
 struct DialogState {
     bool ended = false;
     INT_PTR result = 0;
+    SIZE units = kSystemDialogUnits; // of the template's font with DS_SETFONT
 };
 
 struct Window {
@@ -155,8 +157,17 @@ void release_window_dcs(HWND hwnd);
 // Window position (window_pos.cpp, window_state.cpp).
 void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags);
 void notify_host_if_top_level(HWND hwnd);
+// The client rectangle in the parent's client coordinates (screen for a top-level window).
+RECT client_in_parent(const Window& w);
+// WM_NCCALCSIZE with NCCALCSIZE_PARAMS, before a window takes a new size or frame.
+void send_nc_calc_size(HWND hwnd, const RECT& old_rect, const RECT& old_client,
+                       const WINDOWPOS& now);
 
 // Messages (message_queue.cpp, input.cpp, hooks.cpp).
+// GetMessage's filters: a message range (0, 0: any message) and a window (null: any;
+// -1: only messages for no window; else the window and its descendants).
+bool in_message_range(UINT message, UINT min, UINT max);
+bool for_filter_window(HWND target, HWND filter);
 bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove);
 void queue_mouse_move_at_cursor();
 LRESULT call_cbt_hooks(int code, WPARAM wParam, LPARAM lParam);

@@ -119,6 +119,20 @@ void redraw_child(HWND hwnd, const RECT& old_rect, const Region& old_visible, PO
 
 } // namespace
 
+RECT client_in_parent(const Window& w) {
+    RECT c = client_rect(w);
+    OffsetRect(&c, w.rect.left, w.rect.top);
+    return c;
+}
+
+void send_nc_calc_size(HWND hwnd, const RECT& old_rect, const RECT& old_client,
+                       const WINDOWPOS& now) {
+    WINDOWPOS pos = now;
+    NCCALCSIZE_PARAMS params{
+        {RECT{now.x, now.y, now.x + now.cx, now.y + now.cy}, old_rect, old_client}, &pos};
+    SendMessageA(hwnd, WM_NCCALCSIZE, TRUE, LPARAM(&params));
+}
+
 void notify_host_if_top_level(HWND hwnd) {
     Window* w = find(hwnd);
     if (w && !w->is_child()) emu::host().top_level_changed(hwnd);
@@ -143,19 +157,30 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
     if (!(flags & SWP_NOMOVE)) OffsetRect(&r, wp.x - r.left, wp.y - r.top);
     if (!(flags & SWP_NOSIZE))
         r.right = r.left + std::max(wp.cx, 0), r.bottom = r.top + std::max(wp.cy, 0);
+    // A new size or frame recomputes the client area first (observed under Wine: right
+    // after WM_WINDOWPOSCHANGING, before any erasing).
+    if ((flags & SWP_FRAMECHANGED) || r.right - r.left != old_rect.right - old_rect.left ||
+        r.bottom - r.top != old_rect.bottom - old_rect.top) {
+        send_nc_calc_size(hwnd, old_rect, client_in_parent(*w),
+                          WINDOWPOS{hwnd, wp.hwndInsertAfter, r.left, r.top, r.right - r.left,
+                                    r.bottom - r.top, flags});
+        if (!(w = find(hwnd))) return;
+    }
     w->rect = r;
     if (!(flags & SWP_NOZORDER)) apply_z_order(*w, wp.hwndInsertAfter);
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
-    // Without SWP_NOACTIVATE a reordered top-level window is activated, which lifts it to
-    // the top of its band: HWND_BOTTOM then leaves it on top (observed under Wine).
-    if (!w->is_child() && !(flags & (SWP_NOZORDER | SWP_NOACTIVATE)) && (w->style & WS_VISIBLE)) {
-        apply_z_order(*w, HWND_TOP);
+    // Without SWP_NOACTIVATE a top-level window is activated, which lifts it to the top of
+    // its band even with SWP_NOZORDER, and HWND_BOTTOM leaves it on top (observed under
+    // Wine, for hidden windows too).
+    if (!w->is_child() && !(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW))) {
+        if (z_order_changes(*w, HWND_TOP)) {
+            apply_z_order(*w, HWND_TOP);
+            flags &= ~SWP_NOZORDER;
+        }
         state().active = hwnd;
     }
     if (w->surface) resize_surface(*w);
-    if (!w->is_child() && (flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE))
-        state().active = hwnd;
     if (!w->is_child() && (flags & SWP_HIDEWINDOW) && state().active == hwnd)
         state().active = nullptr;
 

@@ -2,7 +2,8 @@
 // Observed under Wine: ShowWindow sends WM_SHOWWINDOW before the position change;
 // CloseWindow moves the window to -32000,-32000 (160 x 24) with WM_SIZE SIZE_MINIMIZED
 // and an empty client area; OpenIcon asks WM_QUERYOPEN, puts the window back and
-// repaints it whole, erasing between WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED;
+// repaints it whole, erasing between WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED; both
+// send WM_NCCALCSIZE right after WM_WINDOWPOSCHANGING;
 // EnableWindow(FALSE) sends WM_CANCELMODE, then WM_ENABLE.
 #include "emu/host.h"
 #include "emu/user/user_state.h"
@@ -11,18 +12,23 @@ namespace emu::user {
 
 namespace {
 
-// `between` runs after WM_WINDOWPOSCHANGING, before WM_WINDOWPOSCHANGED.
-template <class F> void send_state_change(HWND hwnd, const RECT& r, UINT flags, F between) {
+// The window has its new rectangle already; `old` and `old_client` are what it had.
+// `between` runs after WM_WINDOWPOSCHANGING and WM_NCCALCSIZE, before WM_WINDOWPOSCHANGED.
+template <class F>
+void send_state_change(HWND hwnd, const RECT& old, const RECT& old_client, UINT flags, F between) {
+    const RECT r = find(hwnd)->rect;
     WINDOWPOS wp{hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, flags};
     SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&wp));
+    if (!find(hwnd)) return;
+    send_nc_calc_size(hwnd, old, old_client, wp);
     if (!find(hwnd)) return;
     between();
     if (!find(hwnd)) return;
     SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&wp));
 }
 
-void send_state_change(HWND hwnd, const RECT& r, UINT flags) {
-    send_state_change(hwnd, r, flags, [] {});
+void send_state_change(HWND hwnd, const RECT& old, const RECT& old_client, UINT flags) {
+    send_state_change(hwnd, old, old_client, flags, [] {});
 }
 
 constexpr UINT kStateFlags =
@@ -32,13 +38,14 @@ BOOL minimize(HWND hwnd) {
     Window* w = find(hwnd);
     if (!w) return FALSE;
     if (w->style & WS_MINIMIZE) return TRUE;
-    w->restore_rect = w->rect;
+    const RECT old = w->rect, old_client = client_in_parent(*w);
+    w->restore_rect = old;
     w->style |= WS_MINIMIZE | WS_VISIBLE;
     w->rect = RECT{kMinimizedPos, kMinimizedPos, kMinimizedPos + kMinimizedWidth,
                    kMinimizedPos + kMinimizedHeight};
     if (state().active == hwnd) state().active = nullptr;
     if (w->is_child()) invalidate(w->parent, Region(w->restore_rect), true, ChildMode::all);
-    send_state_change(hwnd, w->rect, kStateFlags | SWP_SHOWWINDOW);
+    send_state_change(hwnd, old, old_client, kStateFlags | SWP_SHOWWINDOW);
     notify_host_if_top_level(hwnd);
     return TRUE;
 }
@@ -50,13 +57,14 @@ BOOL restore(HWND hwnd) {
     if (!SendMessageA(hwnd, kWmQueryOpen, 0, 0)) return TRUE;
     w = find(hwnd);
     if (!w) return FALSE;
+    const RECT old = w->rect, old_client = client_in_parent(*w);
     w->style &= ~WS_MINIMIZE;
     w->rect = w->restore_rect;
     if (w->surface) resize_surface(*w);
     if (!w->is_child()) state().active = hwnd;
     invalidate(hwnd, Region(client_rect(*w)), true, ChildMode::all);
     // Erased inside the position change, as when a window is shown (observed under Wine).
-    send_state_change(hwnd, w->rect, kStateFlags & ~SWP_NOZORDER,
+    send_state_change(hwnd, old, old_client, kStateFlags & ~SWP_NOZORDER,
                       [hwnd] { erase_now(hwnd, true); });
     notify_host_if_top_level(hwnd);
     return TRUE;

@@ -40,6 +40,11 @@ const Surface* window_surface(HWND hwnd) {
     return w ? w->surface.get() : nullptr;
 }
 
+void mark_presented(HWND hwnd) {
+    user::Window* w = user::find(hwnd);
+    if (w && w->surface) w->surface->clear_dirty();
+}
+
 size_t live_windows() {
     return user::state().windows.size();
 }

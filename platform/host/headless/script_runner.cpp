@@ -16,16 +16,16 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
             add(c.line, [p = POINT{c.x, c.y}] { emu::inject_mouse_move(p); });
             break;
         case Op::down:
-            add(c.line, [] { emu::inject_mouse_button(MouseButton::left, true); });
+            add_button(c.line, MouseButton::left, true);
             break;
         case Op::up:
-            add(c.line, [] { emu::inject_mouse_button(MouseButton::left, false); });
+            add_button(c.line, MouseButton::left, false);
             break;
         case Op::rdown:
-            add(c.line, [] { emu::inject_mouse_button(MouseButton::right, true); });
+            add_button(c.line, MouseButton::right, true);
             break;
         case Op::rup:
-            add(c.line, [] { emu::inject_mouse_button(MouseButton::right, false); });
+            add_button(c.line, MouseButton::right, false);
             break;
         case Op::click:
             add_click(c, 1);
@@ -75,9 +75,13 @@ void ScriptRunner::add_click(const Command& command, int clicks) {
         emu::inject_mouse_move(at);
     });
     for (int i = 0; i < clicks; ++i) {
-        add(command.line, [] { emu::inject_mouse_button(emu::MouseButton::left, true); });
-        add(command.line, [] { emu::inject_mouse_button(emu::MouseButton::left, false); });
+        add_button(command.line, emu::MouseButton::left, true);
+        add_button(command.line, emu::MouseButton::left, false);
     }
+}
+
+void ScriptRunner::add_button(int line, emu::MouseButton button, bool down) {
+    add(line, [button, down] { emu::inject_mouse_button(button, down); });
 }
 
 void ScriptRunner::start() {

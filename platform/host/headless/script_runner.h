@@ -43,6 +43,7 @@ private:
     };
     void add(int line, std::function<void()> action);
     void add_checked(int line, std::function<std::optional<std::string>()> action);
+    void add_button(int line, emu::MouseButton button, bool down);
     void add_click(const Command& command, int clicks);
     bool close_program();
 

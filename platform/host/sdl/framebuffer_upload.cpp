@@ -20,10 +20,11 @@ bool upload_box(const Surface& surface, bool everything, int fb_w, int fb_h, SDL
     return true;
 }
 
-void upload_rect(const Surface& surface, SDL_Surface* framebuffer, const SDL_Rect& box) {
+bool upload_rect(const Surface& surface, SDL_Surface* framebuffer, const SDL_Rect& box) {
     const uint32_t* src = surface.row(box.y) + box.x;
     const int src_pitch = surface.width * int(sizeof(uint32_t));
-    const bool locked = SDL_MUSTLOCK(framebuffer) && SDL_LockSurface(framebuffer) == 0;
+    const bool must_lock = SDL_MUSTLOCK(framebuffer);
+    if (must_lock && SDL_LockSurface(framebuffer) != 0) return false;
     const int bpp = framebuffer->format->BytesPerPixel;
     auto* dst =
         static_cast<uint8_t*>(framebuffer->pixels) + box.y * framebuffer->pitch + box.x * bpp;
@@ -36,7 +37,8 @@ void upload_rect(const Surface& surface, SDL_Surface* framebuffer, const SDL_Rec
         SDL_ConvertPixels(box.w, box.h, SDL_PIXELFORMAT_XRGB8888, src, src_pitch,
                           framebuffer->format->format, dst, framebuffer->pitch);
     }
-    if (locked) SDL_UnlockSurface(framebuffer);
+    if (must_lock) SDL_UnlockSurface(framebuffer);
+    return true;
 }
 
 } // namespace emu::sdl

@@ -15,7 +15,8 @@ namespace emu::sdl {
 bool upload_box(const Surface& surface, bool everything, int fb_w, int fb_h, SDL_Rect& box);
 
 // Copies `box` of `surface` into the same place of `framebuffer`, converting when the
-// framebuffer's pixel format is not 0x00RRGGBB.
-void upload_rect(const Surface& surface, SDL_Surface* framebuffer, const SDL_Rect& box);
+// framebuffer's pixel format is not 0x00RRGGBB. Returns false when the framebuffer could
+// not be locked (nothing was copied).
+bool upload_rect(const Surface& surface, SDL_Surface* framebuffer, const SDL_Rect& box);
 
 } // namespace emu::sdl

@@ -87,17 +87,15 @@ void RealWindow::present() {
     SDL_Surface* framebuffer = SDL_GetWindowSurface(window_);
     if (!framebuffer) return;
     SDL_Rect box;
-    if (upload_box(*surface, upload_all_, framebuffer->w, framebuffer->h, box)) {
-        upload_rect(*surface, framebuffer, box);
-        SDL_UpdateWindowSurfaceRects(window_, &box, 1);
-    }
-    // The dirty box belongs to the presenting host: it says what this host has not yet
-    // shown, and nobody else reads it.
-    Surface& shown = const_cast<Surface&>(*surface);
-    shown.dirty_left = shown.dirty_top = shown.dirty_right = shown.dirty_bottom = 0;
-    // While the emulation has not yet re-allocated the surface at the new size, part of
-    // the framebuffer is still unfilled.
-    upload_all_ = surface->width != framebuffer->w || surface->height != framebuffer->h;
+    bool shown = true;
+    if (upload_box(*surface, upload_all_, framebuffer->w, framebuffer->h, box))
+        shown = upload_rect(*surface, framebuffer, box) &&
+                SDL_UpdateWindowSurfaceRects(window_, &box, 1) == 0;
+    mark_presented(hwnd_);
+    // What did not reach the screen goes out whole next time; so does everything while the
+    // emulation's surface has not yet taken the framebuffer's new size (part of the
+    // framebuffer is still unfilled).
+    upload_all_ = !shown || surface->width != framebuffer->w || surface->height != framebuffer->h;
 }
 
 } // namespace emu::sdl

@@ -92,7 +92,7 @@ bool SdlHost::wait_for_input() {
         return inject(button);
     }
     if (windows_.empty()) return false;
-    present();
+    // The message loop has presented just before asking.
     for (;;) {
         SDL_Event event;
         if (!SDL_WaitEvent(&event)) return false;
@@ -100,7 +100,6 @@ bool SdlHost::wait_for_input() {
         // and windows as they stand when it arrives, so a press must be handled before
         // the moves that follow it are injected.
         if (handle(event)) return true;
-        present(); // the desktop may have asked for lost contents
     }
 }
 
@@ -119,7 +118,10 @@ bool SdlHost::handle_window_event(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
+        // The desktop lost the window's contents: nothing changed in the emulation, so
+        // show them again here rather than waiting for the next change.
         real->contents_lost();
+        real->present();
         return false;
     case SDL_WINDOWEVENT_CLOSE:
         // The window manager's close; a disabled owner of a modal window ignores it, as
@@ -218,24 +220,25 @@ void SdlHost::top_level_destroyed(HWND hwnd) {
 }
 
 void SdlHost::restack() {
-    std::vector<SDL_Window*> order; // top to bottom
+    std::vector<RealWindow*> order; // top to bottom
     for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
         auto it = windows_.find(w);
         if (it != windows_.end() && it->second->window() && it->second->on_screen())
-            order.push_back(it->second->window());
+            order.push_back(it->second.get());
     }
     std::reverse(order.begin(), order.end());
     size_t same = 0;
-    while (same < order.size() && same < stacking_.size() && order[same] == stacking_[same])
+    while (same < order.size() && same < stacking_.size() &&
+           order[same]->window() == stacking_[same])
         ++same;
     // Raising from the lowest changed window upwards lays down the whole order above it.
     // The server keeps no contents of the parts that were covered: upload them again.
+    stacking_.resize(same);
     for (size_t i = same; i < order.size(); ++i) {
-        SDL_RaiseWindow(order[i]);
-        for (const auto& [hwnd, real] : windows_)
-            if (real->window() == order[i]) real->contents_lost();
+        SDL_RaiseWindow(order[i]->window());
+        order[i]->contents_lost();
+        stacking_.push_back(order[i]->window());
     }
-    stacking_ = order;
 
     // The active window gets the keyboard focus when it changes: SDL captures the mouse
     // only for a focused window, and without a window manager nobody else gives it.
@@ -259,6 +262,13 @@ void SdlHost::cursor_shape_changed(int id) {
 void SdlHost::cursor_warped(POINT pt) {
     pointer_ = pt; // the motion the warp causes is no news to the emulation
     SDL_WarpMouseGlobal(pt.x, pt.y);
+}
+
+bool SdlHost::query_cursor_pos(POINT& pt) const {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    pt = POINT{x, y};
+    return true;
 }
 
 void SdlHost::capture_changed(HWND hwnd) {

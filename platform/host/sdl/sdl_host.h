@@ -34,6 +34,7 @@ public:
     void present() override;
     void cursor_shape_changed(int id) override;
     void cursor_warped(POINT pt) override;
+    bool query_cursor_pos(POINT& pt) const override;
     void capture_changed(HWND hwnd) override;
 
 private:
