@@ -40,8 +40,10 @@ endfunction()
 
 win32_portable_tests(WIN32_AFX_TESTS afx)
 win32_portable_tests(WIN32_USER_TESTS user)
-if(WIN32_AFX_TESTS OR WIN32_USER_TESTS)
-  add_executable(platform_tests_win32 ${WIN32_AFX_TESTS} ${WIN32_USER_TESTS}
+# The GDI tests draw on gdi_canvas.h's canvas, a DIB section on Windows.
+win32_portable_tests(WIN32_GDI_TESTS gdi)
+if(WIN32_AFX_TESTS OR WIN32_USER_TESTS OR WIN32_GDI_TESTS)
+  add_executable(platform_tests_win32 ${WIN32_AFX_TESTS} ${WIN32_USER_TESTS} ${WIN32_GDI_TESTS}
                  ${WINE_TESTS_DIR}/gtest_lite/gtest_lite_main.cpp
                  ${WINE_TESTS_DIR}/win32_support/win32_host.cpp)
   # The Windows stand-ins come before the emulation's headers of the same names.

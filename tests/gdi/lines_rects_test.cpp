@@ -39,7 +39,7 @@ TEST(Lines, MatchWine) {
             MoveToEx(canvas.dc, l.x0, l.y0, nullptr);
             EXPECT_TRUE(LineTo(canvas.dc, l.x1, l.y1));
         }
-        EXPECT_TRUE(matches_picture(canvas.surface, c.picture));
+        EXPECT_TRUE(matches_picture(canvas, c.picture));
     }
 }
 
@@ -60,8 +60,7 @@ TEST(Lines, RaisedBorderCorners) {
     SelectObject(canvas.dc, old);
     DeleteObject(light);
     DeleteObject(shadow);
-    EXPECT_TRUE(
-        matches_picture(canvas.surface, {"RRRRRRB", "R.....B", "R.....B", "R.....B", "RBBBBBB"}));
+    EXPECT_TRUE(matches_picture(canvas, {"RRRRRRB", "R.....B", "R.....B", "R.....B", "RBBBBBB"}));
     POINT p{};
     GetCurrentPositionEx(canvas.dc, &p);
     EXPECT_EQ(p.x, 0);
@@ -75,10 +74,23 @@ TEST(Lines, NullPenMovesWithoutDrawing) {
     SelectObject(canvas.dc, null_pen);
     MoveToEx(canvas.dc, 0, 1, nullptr);
     EXPECT_TRUE(LineTo(canvas.dc, 5, 1));
-    EXPECT_TRUE(matches_picture(canvas.surface, {"......", "......", "......"}));
+    EXPECT_TRUE(matches_picture(canvas, {"......", "......", "......"}));
     POINT p{};
     GetCurrentPositionEx(canvas.dc, &p);
     EXPECT_EQ(p.x, 5);
+}
+
+// Wine makes a solid pen of a style it does not know rather than fail.
+TEST(Lines, UnknownPenStyleDrawsSolid) {
+    Canvas canvas(6, 2);
+    HPEN odd = CreatePen(42, 1, RGB(255, 0, 0));
+    ASSERT_NE(odd, nullptr);
+    HGDIOBJ old = SelectObject(canvas.dc, odd);
+    MoveToEx(canvas.dc, 0, 0, nullptr);
+    LineTo(canvas.dc, 6, 0);
+    SelectObject(canvas.dc, old);
+    DeleteObject(odd);
+    EXPECT_TRUE(matches_picture(canvas, {"RRRRRR", "......"}));
 }
 
 struct RectCase {
@@ -116,7 +128,7 @@ TEST(FrameRect, OnePixelInsideTheRectangle) {
         SCOPED_TRACE(c.name);
         Canvas canvas(10, 6);
         EXPECT_EQ(FrameRect(canvas.dc, &c.rect, red), c.result);
-        EXPECT_TRUE(matches_picture(canvas.surface, c.picture));
+        EXPECT_TRUE(matches_picture(canvas, c.picture));
     }
     DeleteObject(red);
 }
@@ -142,7 +154,7 @@ TEST(FillRect, RightAndBottomExclusive) {
         SCOPED_TRACE(c.name);
         Canvas canvas(10, 6);
         EXPECT_EQ(FillRect(canvas.dc, &c.rect, red), c.result);
-        EXPECT_TRUE(matches_picture(canvas.surface, c.picture));
+        EXPECT_TRUE(matches_picture(canvas, c.picture));
     }
     DeleteObject(red);
 }
@@ -153,10 +165,9 @@ TEST(Rectangle, PenOutlineBrushInsideCornersSwapped) {
     HGDIOBJ old = SelectObject(canvas.dc, blue);
     EXPECT_TRUE(Rectangle(canvas.dc, 1, 1, 7, 6));
     EXPECT_TRUE(Rectangle(canvas.dc, 11, 9, 8, 7));
-    EXPECT_TRUE(matches_picture(canvas.surface,
-                                {"............", ".######.....", ".#BBBB#.....", ".#BBBB#.....",
-                                 ".#BBBB#.....", ".######.....", "............", "........###.",
-                                 "........###.", "............"}));
+    EXPECT_TRUE(matches_picture(
+        canvas, {"............", ".######.....", ".#BBBB#.....", ".#BBBB#.....", ".#BBBB#.....",
+                 ".######.....", "............", "........###.", "........###.", "............"}));
     SelectObject(canvas.dc, old);
     DeleteObject(blue);
 }
@@ -168,12 +179,11 @@ TEST(Rectangle, NullPenFillIsOnePixelSmaller) {
     SelectObject(canvas.dc, GetStockObject(NULL_PEN));
     SelectObject(canvas.dc, GetStockObject(BLACK_BRUSH));
     EXPECT_TRUE(Rectangle(canvas.dc, 1, 1, 5, 4));
-    EXPECT_TRUE(
-        matches_picture(canvas.surface, {"......", ".###..", ".###..", "......", "......"}));
+    EXPECT_TRUE(matches_picture(canvas, {"......", ".###..", ".###..", "......", "......"}));
 }
 
 // FillSolidRect is SetBkColor + ExtTextOut(ETO_OPAQUE) with no text.
-TEST(ExtTextOut, OpaqueRectangleFillsWithBackgroundColour) {
+TEST(OpaqueExtTextOut, FillsTheRectangleWithTheBackgroundColour) {
     Canvas canvas(10, 6);
     SetBkColor(canvas.dc, RGB(255, 0, 0));
     RECT r{1, 1, 4, 3};
@@ -181,22 +191,29 @@ TEST(ExtTextOut, OpaqueRectangleFillsWithBackgroundColour) {
     SetBkColor(canvas.dc, RGB(0, 0, 255));
     RECT inverted{9, 5, 6, 3}; // Wine swaps the corners
     EXPECT_TRUE(ExtTextOutA(canvas.dc, 0, 0, ETO_OPAQUE, &inverted, nullptr, 0, nullptr));
-    EXPECT_TRUE(matches_picture(canvas.surface, {"..........", ".RRR......", ".RRR......",
-                                                 "......BBB.", "......BBB.", ".........."}));
+    EXPECT_TRUE(matches_picture(canvas, {"..........", ".RRR......", ".RRR......", "......BBB.",
+                                         "......BBB.", ".........."}));
 }
 
 TEST(Pixels, SetAndGetInsideAndOutside) {
     Canvas canvas(4, 4);
     EXPECT_EQ(SetPixel(canvas.dc, 1, 2, RGB(10, 20, 30)), RGB(10, 20, 30));
-    EXPECT_EQ(canvas.surface.at(1, 2), 0x0A141Eu); // surface pixels are 0x00RRGGBB
+    EXPECT_EQ(canvas.at(1, 2), 0x0A141Eu); // canvas pixels are 0x00RRGGBB
     EXPECT_EQ(GetPixel(canvas.dc, 1, 2), RGB(10, 20, 30));
     EXPECT_EQ(GetPixel(canvas.dc, 4, 0), CLR_INVALID);
     EXPECT_EQ(GetPixel(canvas.dc, -1, 0), CLR_INVALID);
-    EXPECT_EQ(SetPixel(canvas.dc, 0, 4, 0), CLR_INVALID);
+}
+
+// Both fail outside the clip, as documented. Wine reads the pixel and answers the colour
+// without writing it, so this is left out under Wine.
+TEST(Pixels, OutsideTheClipIsInvalid) {
+    Canvas canvas(4, 4);
     IntersectClipRect(canvas.dc, 0, 0, 2, 2);
-    EXPECT_EQ(GetPixel(canvas.dc, 3, 3), CLR_INVALID); // documented: outside the clip
-    EXPECT_EQ(SetPixel(canvas.dc, 3, 3, 0), CLR_INVALID);
-    EXPECT_EQ(canvas.surface.at(3, 3), kWhite);
+    EXPECT_EQ(GetPixel(canvas.dc, 3, 3), CLR_INVALID);
+    EXPECT_EQ(SetPixel(canvas.dc, 3, 3, RGB(1, 2, 3)), CLR_INVALID);
+    EXPECT_EQ(canvas.at(3, 3), kWhite);
+    EXPECT_EQ(SetPixel(canvas.dc, 0, 4, RGB(1, 2, 3)), CLR_INVALID); // below the canvas
+    EXPECT_EQ(SetPixel(canvas.dc, 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
 }
 
 } // namespace

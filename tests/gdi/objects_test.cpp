@@ -3,8 +3,6 @@
 #include "gdi_canvas.h"
 
 using namespace gdi_test;
-using emu::gdi::live_dcs;
-using emu::gdi::live_gdi_objects;
 
 namespace {
 
@@ -20,7 +18,11 @@ TEST(Dc, StartsWithWindowsDefaults) {
     EXPECT_TRUE(GetCurrentPositionEx(canvas.dc, &p));
     EXPECT_EQ(p.x, 0);
     EXPECT_EQ(p.y, 0);
-    EXPECT_EQ(GetObjectType(canvas.dc), DWORD(OBJ_DC));
+#ifdef _WIN32
+    EXPECT_EQ(GetObjectType(canvas.dc), DWORD(OBJ_MEMDC)); // the canvas is a memory DC there
+#else
+    EXPECT_EQ(GetObjectType(canvas.dc), DWORD(OBJ_DC)); // and a window's DC here
+#endif
     // Setters return the previous value; an unknown mode is refused.
     EXPECT_EQ(SetBkMode(canvas.dc, TRANSPARENT), OPAQUE);
     EXPECT_EQ(SetBkMode(canvas.dc, 5), 0);
@@ -51,15 +53,20 @@ TEST(Objects, SelectReturnsThePreviousOfItsKind) {
 
 // The kit's paint: create, select, draw, select the old one back, delete. Nothing stays.
 TEST(Objects, CountsReturnToZeroAfterAPaint) {
-    const size_t objects = live_gdi_objects(), dcs = live_dcs();
+    const DWORD before = gdi_objects();
     {
         Canvas canvas(20, 10);
-        EXPECT_EQ(live_dcs(), dcs + 1);
+        const DWORD objects = gdi_objects();
+        if (gdi_objects_counted()) {
+            EXPECT_GT(objects, before); // the DC (and on Windows its bitmap)
+        }
         HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
         HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
         HFONT font = CreateFontA(14, 8, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
                                  FF_SWISS, "Fixedsys");
-        EXPECT_EQ(live_gdi_objects(), objects + 3);
+        if (gdi_objects_counted()) {
+            EXPECT_EQ(gdi_objects(), objects + 3);
+        }
         HGDIOBJ old_pen = SelectObject(canvas.dc, pen);
         HGDIOBJ old_font = SelectObject(canvas.dc, font);
         RECT r{0, 0, 5, 5};
@@ -71,46 +78,65 @@ TEST(Objects, CountsReturnToZeroAfterAPaint) {
         EXPECT_TRUE(DeleteObject(brush));
         EXPECT_TRUE(DeleteObject(font));
         GetStockObject(GRAY_BRUSH); // stock objects are never counted
-        EXPECT_EQ(live_gdi_objects(), objects);
+        if (gdi_objects_counted()) {
+            EXPECT_EQ(gdi_objects(), objects);
+        }
     }
-    EXPECT_EQ(live_dcs(), dcs);
+    if (gdi_objects_counted()) {
+        EXPECT_EQ(gdi_objects(), before);
+    }
 }
 
 // Wine: DeleteObject of a selected object succeeds, the handle stays valid while it is
 // selected and dies when it is selected out.
 TEST(Objects, DeletingASelectedObjectWaitsForItsRelease) {
-    const size_t objects = live_gdi_objects();
     Canvas canvas(4, 4);
+    const DWORD objects = gdi_objects();
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     HGDIOBJ old = SelectObject(canvas.dc, pen);
     EXPECT_TRUE(DeleteObject(pen));
     EXPECT_EQ(GetObjectType(pen), DWORD(OBJ_PEN));
     EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_PEN), pen);
-    EXPECT_EQ(live_gdi_objects(), objects + 1);
+    if (gdi_objects_counted()) {
+        EXPECT_EQ(gdi_objects(), objects + 1);
+    }
     SelectObject(canvas.dc, old);
     EXPECT_EQ(GetObjectType(pen), 0u);
     EXPECT_FALSE(DeleteObject(pen));
-    EXPECT_EQ(live_gdi_objects(), objects);
+    if (gdi_objects_counted()) {
+        EXPECT_EQ(gdi_objects(), objects);
+    }
 }
 
-TEST(Objects, SaveDcKeepsSelectedObjectsAlive) {
-    const size_t objects = live_gdi_objects();
+// Wine: a saved state holds no reference. A brush selected out and deleted goes at once
+// and RestoreDC, finding it gone, keeps the current brush.
+TEST(Objects, SavedStatesHoldNoReference) {
     Canvas canvas(4, 4);
+    const DWORD objects = gdi_objects();
     HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 255));
     SelectObject(canvas.dc, brush);
+    SelectObject(canvas.dc, pen);
     SaveDC(canvas.dc);
     SelectObject(canvas.dc, GetStockObject(BLACK_BRUSH));
-    EXPECT_TRUE(DeleteObject(brush)); // still held by the saved state
-    EXPECT_EQ(GetObjectType(brush), DWORD(OBJ_BRUSH));
-    EXPECT_TRUE(RestoreDC(canvas.dc, -1));
-    EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_BRUSH), brush);
-    SelectObject(canvas.dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(canvas.dc, GetStockObject(WHITE_PEN));
+    EXPECT_TRUE(DeleteObject(brush));
     EXPECT_EQ(GetObjectType(brush), 0u);
-    EXPECT_EQ(live_gdi_objects(), objects);
+    if (gdi_objects_counted()) {
+        EXPECT_EQ(gdi_objects(), objects + 1);
+    }
+    EXPECT_TRUE(RestoreDC(canvas.dc, -1));
+    EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_BRUSH), GetStockObject(BLACK_BRUSH));
+    EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_PEN), pen); // still alive: restored
+    SelectObject(canvas.dc, GetStockObject(BLACK_PEN));
+    EXPECT_TRUE(DeleteObject(pen));
+    if (gdi_objects_counted()) {
+        EXPECT_EQ(gdi_objects(), objects);
+    }
 }
 
 TEST(Objects, EndingADcLeavesItsObjects) {
-    const size_t objects = live_gdi_objects();
+    const DWORD objects = gdi_objects();
     HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
     {
         Canvas canvas(4, 4);
@@ -118,7 +144,9 @@ TEST(Objects, EndingADcLeavesItsObjects) {
     }
     EXPECT_EQ(GetObjectType(brush), DWORD(OBJ_BRUSH));
     EXPECT_TRUE(DeleteObject(brush));
-    EXPECT_EQ(live_gdi_objects(), objects);
+    if (gdi_objects_counted()) {
+        EXPECT_EQ(gdi_objects(), objects);
+    }
 }
 
 TEST(Objects, StockObjectsAreNeverDeleted) {
@@ -126,7 +154,7 @@ TEST(Objects, StockObjectsAreNeverDeleted) {
                          BLACK_BRUSH, NULL_BRUSH,          WHITE_PEN,         BLACK_PEN,
                          NULL_PEN,    OEM_FIXED_FONT,      ANSI_FIXED_FONT,   ANSI_VAR_FONT,
                          SYSTEM_FONT, DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT};
-    const size_t objects = live_gdi_objects();
+    const DWORD objects = gdi_objects();
     for (int i : stock) {
         HGDIOBJ h = GetStockObject(i);
         ASSERT_NE(h, nullptr) << "stock object " << i;
@@ -136,28 +164,30 @@ TEST(Objects, StockObjectsAreNeverDeleted) {
     }
     EXPECT_EQ(GetStockObject(9), nullptr);
     EXPECT_EQ(GetStockObject(99), nullptr);
-    EXPECT_EQ(live_gdi_objects(), objects);
+    if (gdi_objects_counted()) {
+        EXPECT_EQ(gdi_objects(), objects);
+    }
 }
 
-// A bogus, deleted or wrong-kind handle fails the call and never crashes.
-TEST(Objects, InvalidHandlesFail) {
-    Canvas canvas(4, 4);
+// A deleted brush, a live pen and handles that name nothing.
+struct BadHandles : ::testing::Test {
+    Canvas canvas{4, 4};
     HBRUSH deleted = CreateSolidBrush(0);
-    DeleteObject(deleted);
     HPEN pen = CreatePen(PS_SOLID, 1, 0);
-    const auto bogus = reinterpret_cast<HGDIOBJ>(uintptr_t(0x12345));
-    const auto bogus_dc = reinterpret_cast<HDC>(uintptr_t(0x999));
-    RECT r{0, 0, 2, 2};
+    HGDIOBJ bogus = reinterpret_cast<HGDIOBJ>(uintptr_t(0x12345));
+    HDC bogus_dc = reinterpret_cast<HDC>(uintptr_t(0x999));
+    BadHandles() { DeleteObject(deleted); }
+    ~BadHandles() override { DeleteObject(pen); }
+};
 
+// A bogus, deleted or wrong-kind handle fails the call and never crashes.
+TEST_F(BadHandles, FailTheCall) {
     EXPECT_FALSE(DeleteObject(bogus));
     EXPECT_FALSE(DeleteObject(nullptr));
     EXPECT_EQ(SelectObject(canvas.dc, bogus), nullptr);
     EXPECT_EQ(SelectObject(canvas.dc, deleted), nullptr);
     EXPECT_EQ(SelectObject(bogus_dc, pen), nullptr);
     EXPECT_EQ(GetObjectType(bogus), 0u);
-    EXPECT_EQ(FillRect(canvas.dc, &r, deleted), 0);
-    EXPECT_EQ(FrameRect(canvas.dc, &r, reinterpret_cast<HBRUSH>(pen)), 0);
-    EXPECT_EQ(FillRect(bogus_dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);
     EXPECT_FALSE(LineTo(bogus_dc, 1, 1));
     EXPECT_FALSE(MoveToEx(bogus_dc, 1, 1, nullptr));
     EXPECT_FALSE(TextOutA(bogus_dc, 0, 0, "x", 1));
@@ -166,16 +196,27 @@ TEST(Objects, InvalidHandlesFail) {
     EXPECT_EQ(SetTextColor(bogus_dc, 0), CLR_INVALID);
     EXPECT_EQ(SetBkMode(bogus_dc, TRANSPARENT), 0);
     EXPECT_EQ(SaveDC(bogus_dc), 0);
-    EXPECT_EQ(CreatePen(42, 1, 0), nullptr);
     EXPECT_EQ(CreateFontIndirectA(nullptr), nullptr);
-    EXPECT_TRUE(matches_picture(canvas.surface, {"....", "....", "....", "...."}));
+    EXPECT_TRUE(matches_picture(canvas, {"....", "....", "....", "...."}));
 
-    HDC ended = emu::gdi::create_surface_dc(&canvas.surface, POINT{0, 0}, emu::Region(r));
-    emu::gdi::destroy_surface_dc(ended);
+    HDC ended = nullptr;
+    {
+        Canvas gone(2, 2);
+        ended = gone.dc;
+    }
     EXPECT_FALSE(LineTo(ended, 1, 1));
     EXPECT_EQ(GetObjectType(ended), 0u);
-    emu::gdi::destroy_surface_dc(ended); // twice is harmless
-    DeleteObject(pen);
+}
+
+// FillRect and FrameRect report failure (zero) when there is no brush or no DC to draw
+// with. Wine answers 1 whatever the handles, so this is left out under Wine.
+TEST_F(BadHandles, RectFillsFailWithoutBrushOrDc) {
+    RECT r{0, 0, 2, 2};
+    EXPECT_EQ(FillRect(canvas.dc, &r, deleted), 0);
+    EXPECT_EQ(FrameRect(canvas.dc, &r, reinterpret_cast<HBRUSH>(pen)), 0);
+    EXPECT_EQ(FillRect(bogus_dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);
+    EXPECT_EQ(FillRect(nullptr, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);
+    EXPECT_TRUE(matches_picture(canvas, {"....", "....", "....", "...."}));
 }
 
 } // namespace

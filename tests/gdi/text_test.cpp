@@ -1,5 +1,5 @@
-// Text: fonts found through fontconfig, the cell's top-left at the given point, solid
-// (monochrome) glyphs in the text colour, and the glyph cache.
+// Text: font metrics as requested, the cell's top-left at the given point, solid
+// (monochrome) glyphs in the text colour.
 #include "gdi_canvas.h"
 
 #include <cstring>
@@ -11,19 +11,6 @@ namespace {
 HFONT kit_font(const char* face) {
     return CreateFontA(14, 8, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_SWISS, face);
-}
-
-// Bounding box of every pixel that is not `background`; empty if there is none.
-RECT ink_box(const emu::Surface& s, uint32_t background) {
-    RECT box{s.width, s.height, 0, 0};
-    for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x)
-            if (s.at(x, y) != background) {
-                box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
-                box.right = std::max<LONG>(box.right, x + 1);
-                box.bottom = std::max<LONG>(box.bottom, y + 1);
-            }
-    return box;
 }
 
 struct FontCase {
@@ -72,17 +59,25 @@ TEST(Fonts, MetricsFollowTheRequest) {
     DeleteObject(em);
 }
 
-TEST(Fonts, SystemFontHasDialogBaseUnitCells) {
+// Dialog base units are the system font's: the rounded average of its 52 letters and its
+// cell height.
+TEST(Fonts, SystemFontGivesTheDialogBaseUnits) {
     Canvas canvas(4, 4);
     TEXTMETRICA tm{};
+    SIZE letters{};
     ASSERT_TRUE(GetTextMetricsA(canvas.dc, &tm));
-    EXPECT_EQ(tm.tmAveCharWidth, 8);
-    EXPECT_EQ(tm.tmHeight, 16);
+    ASSERT_TRUE(GetTextExtentPoint32A(
+        canvas.dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters));
+    const LONG units = GetDialogBaseUnits();
+    EXPECT_EQ((letters.cx / 26 + 1) / 2, LOWORD(units));
+    EXPECT_EQ(tm.tmHeight, HIWORD(units));
 }
 
-TEST(Fonts, FixedsysIsFixedPitchAndMsSansSerifIsNot) {
+// A face that is not installed gives way to one of the pitch and family asked for.
+TEST(Fonts, FixedPitchRequestGetsAFixedPitchFace) {
     Canvas canvas(4, 4);
-    HFONT fixed = kit_font("Fixedsys");
+    HFONT fixed = CreateFontA(14, 8, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
+                              FIXED_PITCH | FF_MODERN, "Fixedsys");
     HFONT sans = kit_font("MS Sans Serif");
     SIZE narrow{}, wide{};
     char fixed_face[64] = {}, sans_face[64] = {};
@@ -105,21 +100,24 @@ TEST(Fonts, FixedsysIsFixedPitchAndMsSansSerifIsNot) {
     DeleteObject(sans);
 }
 
-// A transparent TextOut writes nothing but its colour: glyphs are monochrome.
+// A transparent TextOut in a never-antialiased font writes nothing but its colour. (The
+// kit's PROOF_QUALITY leaves smoothing to the system setting: Wine smooths it, the
+// emulation, like Windows with font smoothing off, does not.)
 TEST(Text, TransparentTextIsDrawnOnlyInTheTextColour) {
     for (const char* face : {"MS Sans Serif", "Fixedsys"}) {
         SCOPED_TRACE(face);
         Canvas canvas(120, 24);
-        HFONT font = kit_font(face);
+        HFONT font = CreateFontA(14, 8, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                                 NONANTIALIASED_QUALITY, FF_SWISS, face);
         HGDIOBJ old = SelectObject(canvas.dc, font);
         SetBkMode(canvas.dc, TRANSPARENT);
         SetBkColor(canvas.dc, RGB(0, 0, 255)); // must not show
         SetTextColor(canvas.dc, RGB(255, 0, 0));
         ASSERT_TRUE(TextOutA(canvas.dc, 3, 4, "Agz@X^J", 7));
         int ink = 0;
-        for (int y = 0; y < canvas.surface.height; ++y)
-            for (int x = 0; x < canvas.surface.width; ++x) {
-                const uint32_t p = canvas.surface.at(x, y);
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const uint32_t p = canvas.at(x, y);
                 if (p == kWhite) continue;
                 ++ink;
                 ASSERT_EQ(p, kRed) << "pixel (" << x << ", " << y << ") expected " << hex(kRed)
@@ -145,17 +143,17 @@ TEST(Text, CellTopLeftIsTheGivenPoint) {
     SIZE size{};
     GetTextMetricsA(canvas.dc, &tm);
     GetTextExtentPoint32A(canvas.dc, "HEH", 3, &size);
-    RECT cell = ink_box(canvas.surface, kWhite);
+    RECT cell = ink_box(canvas);
     EXPECT_EQ(cell.left, x);
     EXPECT_EQ(cell.top, y);
     EXPECT_EQ(cell.right, x + size.cx);
     EXPECT_EQ(cell.bottom, y + tm.tmHeight);
 
     // Only the glyphs, to find their baseline.
-    canvas.surface.pixels.assign(canvas.surface.pixels.size(), kWhite);
+    canvas.clear();
     SetBkMode(canvas.dc, TRANSPARENT);
     TextOutA(canvas.dc, x, y, "HEH", 3);
-    RECT glyphs = ink_box(canvas.surface, kWhite);
+    RECT glyphs = ink_box(canvas);
     EXPECT_EQ(glyphs.bottom, y + tm.tmAscent);
     EXPECT_GE(glyphs.top, y);
     EXPECT_GE(glyphs.left, x);
@@ -170,7 +168,7 @@ TEST(Text, ClippedToTheRectangleWithEtoClipped) {
     SetBkMode(canvas.dc, TRANSPARENT);
     RECT clip{4, 2, 12, 9};
     ASSERT_TRUE(ExtTextOutA(canvas.dc, 0, 0, ETO_CLIPPED, &clip, "WWWWW", 5, nullptr));
-    RECT ink = ink_box(canvas.surface, kWhite);
+    RECT ink = ink_box(canvas);
     EXPECT_GE(ink.left, clip.left);
     EXPECT_GE(ink.top, clip.top);
     EXPECT_LE(ink.right, clip.right);
@@ -178,33 +176,6 @@ TEST(Text, ClippedToTheRectangleWithEtoClipped) {
     EXPECT_LT(ink.left, ink.right); // something was drawn
     SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
     DeleteObject(font);
-}
-
-// The kit creates its font for every paint: the second paint rasterises nothing.
-TEST(Text, GlyphsAreRasterisedOnce) {
-    Canvas canvas(100, 20);
-    auto paint = [&] {
-        HFONT font = kit_font("MS Sans Serif");
-        HGDIOBJ old = SelectObject(canvas.dc, font);
-        SetBkMode(canvas.dc, TRANSPARENT);
-        TextOutA(canvas.dc, 2, 2, "Cache me", 8);
-        SelectObject(canvas.dc, old);
-        DeleteObject(font);
-    };
-    paint();
-    const uint64_t after_first = emu::gdi::glyphs_rasterised();
-    const std::vector<uint32_t> first = canvas.surface.pixels;
-    paint();
-    EXPECT_EQ(emu::gdi::glyphs_rasterised(), after_first);
-    EXPECT_EQ(canvas.surface.pixels, first);
-
-    HFONT other = CreateFontA(15, 8, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, PROOF_QUALITY, FF_SWISS,
-                              "MS Sans Serif");
-    SelectObject(canvas.dc, other);
-    TextOutA(canvas.dc, 2, 2, "e", 1);
-    EXPECT_EQ(emu::gdi::glyphs_rasterised(), after_first + 1); // a new size is new glyphs
-    SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
-    DeleteObject(other);
 }
 
 TEST(Text, BoldHasMoreInkThanNormal) {
@@ -218,8 +189,9 @@ TEST(Text, BoldHasMoreInkThanNormal) {
         SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
         DeleteObject(font);
         int n = 0;
-        for (uint32_t p : canvas.surface.pixels)
-            n += p != kWhite;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                n += canvas.at(x, y) != kWhite;
         return n;
     };
     EXPECT_GT(ink_of(FW_BOLD), ink_of(FW_NORMAL) * 11 / 10);

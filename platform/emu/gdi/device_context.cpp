@@ -31,6 +31,31 @@ void release_all(const DcAttributes& a) {
     release_object(a.font);
 }
 
+// RestoreDC's selection of a saved object: it takes `current`'s place if it is still
+// alive; one deleted since the save leaves `current` selected (as Wine).
+HGDIOBJ reselect(HGDIOBJ current, HGDIOBJ saved) {
+    if (saved == current) return current;
+    const GdiObject* o = find_object(saved);
+    if (!o || o->delete_pending) return current;
+    retain_object(saved);
+    release_object(current); // may free a current object deleted while selected
+    return saved;
+}
+
+// The colour setters: store the new colour, answer the previous one.
+COLORREF swap_color(HDC hdc, COLORREF DcAttributes::*field, COLORREF color) {
+    Dc* dc = find_dc(hdc);
+    if (!dc) return CLR_INVALID;
+    const COLORREF previous = dc->attr.*field;
+    dc->attr.*field = color & 0xFFFFFF;
+    return previous;
+}
+
+COLORREF color_of(HDC hdc, COLORREF DcAttributes::*field) {
+    const Dc* dc = find_dc(hdc);
+    return dc ? dc->attr.*field : CLR_INVALID;
+}
+
 int region_type(const Region& r) {
     if (r.empty()) return NULLREGION;
     return r.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
@@ -99,8 +124,6 @@ void set_surface_dc_clip(HDC h, POINT origin, const Region& clip) {
 void destroy_surface_dc(HDC h) {
     Dc* dc = find_dc(h);
     if (!dc) return;
-    for (const DcAttributes& a : dc->saved)
-        release_all(a);
     release_all(dc->attr);
     dc_table().dcs.erase(reinterpret_cast<uintptr_t>(h));
 }
@@ -158,29 +181,19 @@ int GetBkMode(HDC hdc) {
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-    Dc* dc = find_dc(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF previous = dc->attr.bk_color;
-    dc->attr.bk_color = color & 0xFFFFFF;
-    return previous;
+    return swap_color(hdc, &DcAttributes::bk_color, color);
 }
 
 COLORREF GetBkColor(HDC hdc) {
-    Dc* dc = find_dc(hdc);
-    return dc ? dc->attr.bk_color : CLR_INVALID;
+    return color_of(hdc, &DcAttributes::bk_color);
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
-    Dc* dc = find_dc(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF previous = dc->attr.text_color;
-    dc->attr.text_color = color & 0xFFFFFF;
-    return previous;
+    return swap_color(hdc, &DcAttributes::text_color, color);
 }
 
 COLORREF GetTextColor(HDC hdc) {
-    Dc* dc = find_dc(hdc);
-    return dc ? dc->attr.text_color : CLR_INVALID;
+    return color_of(hdc, &DcAttributes::text_color);
 }
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
@@ -201,8 +214,9 @@ BOOL GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
 int SaveDC(HDC hdc) {
     Dc* dc = find_dc(hdc);
     if (!dc) return 0;
+    // The saved state holds no reference (as Wine): an object selected out and deleted
+    // goes at once, and RestoreDC keeps the current one of its kind instead.
     dc->saved.push_back(dc->attr);
-    retain_all(dc->attr);
     return static_cast<int>(dc->saved.size());
 }
 
@@ -213,13 +227,12 @@ BOOL RestoreDC(HDC hdc, int nSavedDC) {
     // Positive: the level SaveDC returned; negative: relative to the newest save.
     int level = nSavedDC < 0 ? depth + 1 + nSavedDC : nSavedDC;
     if (nSavedDC == 0 || level < 1 || level > depth) return FALSE;
-    while (static_cast<int>(dc->saved.size()) > level) {
-        release_all(dc->saved.back());
-        dc->saved.pop_back();
-    }
+    dc->saved.resize(size_t(level));
     DcAttributes restored = std::move(dc->saved.back());
     dc->saved.pop_back();
-    release_all(dc->attr); // the saved copy's references now belong to the current state
+    restored.pen = reselect(dc->attr.pen, restored.pen);
+    restored.brush = reselect(dc->attr.brush, restored.brush);
+    restored.font = reselect(dc->attr.font, restored.font);
     dc->attr = std::move(restored);
     dc->update_clip();
     return TRUE;

@@ -19,7 +19,7 @@ struct GdiObject {
     Kind kind = Kind::pen;
     bool stock = false;          // never counted, never deleted
     bool delete_pending = false; // deleted while selected: freed when the last DC lets go
-    int selections = 0;          // DC states (current and saved) holding it
+    int selections = 0;          // DCs that have it selected (saved states do not count)
     bool draws = true;           // false for NULL_PEN / NULL_BRUSH
     COLORREF color = 0;          // pens and brushes
     int pen_width = 1;           // wider pens are drawn one pixel wide

@@ -162,8 +162,8 @@ using namespace emu::gdi;
 HPEN CreatePen(int iStyle, int cWidth, COLORREF color) {
     // Windows hands out the stock NULL_PEN for PS_NULL (seen under Wine).
     if (iStyle == PS_NULL) return static_cast<HPEN>(stock_object(NULL_PEN));
-    // Dashed and inside-frame styles (1..4, 6) are drawn solid.
-    if (iStyle < PS_SOLID || iStyle > 6) return nullptr;
+    // Dashed and inside-frame styles are drawn solid; so is a style Windows does not know
+    // (Wine makes a PS_SOLID pen of it rather than fail).
     GdiObject o;
     o.kind = Kind::pen;
     o.color = color & 0xFFFFFF;

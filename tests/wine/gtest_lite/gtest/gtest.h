@@ -1,6 +1,7 @@
 // The part of GoogleTest's interface that the platform tests use, small enough to build
 // with MinGW for the Win32 runs under Wine (GoogleTest is not packaged for MinGW):
-// TEST, TEST_F, EXPECT_/ASSERT_ EQ NE LT LE GT GE TRUE FALSE STREQ, ADD_FAILURE,
+// TEST, TEST_F, EXPECT_/ASSERT_ EQ NE LT LE GT GE TRUE FALSE STREQ, EXPECT_STRNE,
+// EXPECT_NEAR, ADD_FAILURE,
 // SCOPED_TRACE, AssertionResult, streamed messages, and values printed through PrintTo,
 // operator<< or as ranges.
 #pragma once
@@ -179,6 +180,25 @@ inline Outcome StrEq(const char* exprA, const char* exprB, const char* a, const 
     return r;
 }
 
+inline Outcome StrNe(const char* exprA, const char* exprB, const char* a, const char* b) {
+    Outcome r;
+    if (a != b && (!a || !b || std::strcmp(a, b) != 0)) return r;
+    r.failed = true;
+    r.what = std::string("Expected different strings: ") + exprA + " and " + exprB +
+             ", both: " + (a ? "\"" + std::string(a) + "\"" : "NULL");
+    return r;
+}
+
+inline Outcome Near(const char* exprA, const char* exprB, const char* exprError, double a, double b,
+                    double error) {
+    Outcome r;
+    if ((a > b ? a - b : b - a) <= error) return r;
+    r.failed = true;
+    r.what = std::string("The difference between ") + exprA + " and " + exprB + " exceeds " +
+             exprError + ": " + Printed(a) + " vs " + Printed(b);
+    return r;
+}
+
 // `Reporter(...) = Message() << ...` reports once the streamed message is complete.
 class Reporter {
 public:
@@ -229,6 +249,9 @@ private:
 #define ASSERT_TRUE(c) GTEST_LITE_CHECK_(::testing::internal::Truth((c), true, #c), return )
 #define ASSERT_FALSE(c) GTEST_LITE_CHECK_(::testing::internal::Truth((c), false, #c), return )
 #define EXPECT_STREQ(a, b) GTEST_LITE_CHECK_(::testing::internal::StrEq(#a, #b, a, b), )
+#define EXPECT_STRNE(a, b) GTEST_LITE_CHECK_(::testing::internal::StrNe(#a, #b, a, b), )
+#define EXPECT_NEAR(a, b, error)                                                                   \
+    GTEST_LITE_CHECK_(::testing::internal::Near(#a, #b, #error, a, b, error), )
 #define ASSERT_STREQ(a, b) GTEST_LITE_CHECK_(::testing::internal::StrEq(#a, #b, a, b), return )
 #define GTEST_LITE_CONCAT2_(a, b) a##b
 #define GTEST_LITE_CONCAT_(a, b) GTEST_LITE_CONCAT2_(a, b)
