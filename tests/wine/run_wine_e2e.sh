@@ -38,49 +38,7 @@ cleanup() {
 trap cleanup EXIT
 wine_session_start "$prefix_dir" || exit 1
 
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# --- the screen ----------------------------------------------------------------------------
-# shot NAME: the whole screen into $work/NAME.png, and as raw RGB for pixel reads.
-shot() {
-  import -window root "$work/$1.png" && convert "$work/$1.png" -depth 8 "rgb:$work/$1.rgb"
-}
-
-# pixel NAME X Y: "r,g,b" of the last shot NAME (black outside the screen).
-pixel() {
-  if [ "$2" -lt 0 ] || [ "$3" -lt 0 ] || [ "$2" -ge 1024 ] || [ "$3" -ge 768 ]; then
-    echo 0,0,0
-    return
-  fi
-  od -An -tu1 -j $((($3 * 1024 + $2) * 3)) -N3 "$work/$1.rgb" | awk '{print $1 "," $2 "," $3}'
-}
-
-# expect NAME X Y R,G,B WHAT
-expect() {
-  local got
-  got=$(pixel "$1" "$2" "$3")
-  [ "$got" = "$4" ] || fail "$1: $5: pixel ($2,$3) is $got, expected $4"
-}
-
-# await NAME X Y R,G,B WHAT [SECONDS]: shoots until the pixel shows the colour, then once
-# more after the program has had time to finish painting.
-await() {
-  local tries=$((${6:-10} * 5))
-  for _ in $(seq "$tries"); do
-    shot "$1"
-    if [ "$(pixel "$1" "$2" "$3")" = "$4" ]; then
-      sleep 0.3
-      shot "$1"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "$1: $5: pixel ($2,$3) is $(pixel "$1" "$2" "$3") after ${6:-10} s, expected $4"
-  return 1
-}
+. "$here/../e2e/screen_checks.sh"
 
 # --- windows -------------------------------------------------------------------------------
 # geometry TITLE: "x y width height" of the visible X window with that exact title.
@@ -135,21 +93,6 @@ drag() {
 start_demo() {
   wine "$skindemo" </dev/null >"$work/$1.out" 2>&1 &
   demo=$!
-}
-
-# Waits for the program to end by itself; its exit status must be 0.
-expect_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$demo" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$demo" 2>/dev/null; then
-    fail "$1: still running 10 s after its main window was closed"
-    kill "$demo"
-  fi
-  wait "$demo"
-  local status=$?
-  [ "$status" = 0 ] || fail "$1: exit status $status, expected 0"
 }
 
 # Colours (r,g,b) of the schemes the runs show.
