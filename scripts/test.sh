@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 scripts/bootstrap.sh
 
+# Formatting is part of the build's rules: any file clang-format would change fails.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 cmake --preset native >/dev/null
 cmake --build --preset native
 

@@ -10,4 +10,6 @@ static const SKINSCHEME s_Schemes[SKIN_SCHEME_COUNT] = {
     {RGB(139, 139, 191), RGB(183, 183, 223), RGB(99, 99, 155), RGB(63, 67, 119)}, // blue
 };
 
-const SKINSCHEME& SkinGetScheme(int nScheme) { return s_Schemes[SkinReduceScheme(nScheme)]; }
+const SKINSCHEME& SkinGetScheme(int nScheme) {
+    return s_Schemes[SkinReduceScheme(nScheme)];
+}

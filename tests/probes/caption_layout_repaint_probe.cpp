@@ -17,8 +17,8 @@ static LRESULT CALLBACK ChildProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_PAINT) {
         PAINTSTRUCT ps;
         BeginPaint(h, &ps);
-        printf("child %p paint rcPaint (%ld,%ld,%ld,%ld)\n", (void*)h, ps.rcPaint.left, ps.rcPaint.top,
-               ps.rcPaint.right, ps.rcPaint.bottom);
+        printf("child %p paint rcPaint (%ld,%ld,%ld,%ld)\n", (void*)h, ps.rcPaint.left,
+               ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom);
         EndPaint(h, &ps);
         return 0;
     }
@@ -36,7 +36,8 @@ static LRESULT CALLBACK TopProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 static void Pump() {
     MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
 }
 static void Upd(const char* what, HWND h) {
     RECT r;
@@ -54,9 +55,12 @@ int main() {
     wc.lpszClassName = "ProbeTop";
     wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
     RegisterClassA(&wc);
-    HWND top = CreateWindowExA(0, "ProbeTop", "t", WS_POPUP | WS_VISIBLE, 100, 80, 300, 200, 0, 0, 0, 0);
-    HWND bar = CreateWindowExA(0, "ProbeChild", "bar", WS_CHILD | WS_VISIBLE, 5, 5, 289, 18, top, (HMENU)1, 0, 0);
-    HWND btn = CreateWindowExA(0, "ProbeChild", "btn", WS_CHILD | WS_VISIBLE, 272, 1, 16, 16, bar, (HMENU)1025, 0, 0);
+    HWND top =
+        CreateWindowExA(0, "ProbeTop", "t", WS_POPUP | WS_VISIBLE, 100, 80, 300, 200, 0, 0, 0, 0);
+    HWND bar = CreateWindowExA(0, "ProbeChild", "bar", WS_CHILD | WS_VISIBLE, 5, 5, 289, 18, top,
+                               (HMENU)1, 0, 0);
+    HWND btn = CreateWindowExA(0, "ProbeChild", "btn", WS_CHILD | WS_VISIBLE, 272, 1, 16, 16, bar,
+                               (HMENU)1025, 0, 0);
     printf("bar %p btn %p\n", (void*)bar, (void*)btn);
     Pump();
     SetWindowPos(top, NULL, 100, 80, 340, 200, SWP_NOZORDER);

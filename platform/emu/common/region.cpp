@@ -5,7 +5,9 @@
 namespace emu {
 namespace {
 
-bool is_empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool is_empty(const RECT& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
 RECT intersection(const RECT& a, const RECT& b) {
     return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -27,7 +29,8 @@ void append_difference(const RECT& r, const RECT& cut, std::vector<RECT>& out) {
 
 long long area(const std::vector<RECT>& rects) {
     long long a = 0;
-    for (const RECT& r : rects) a += (long long)(r.right - r.left) * (r.bottom - r.top);
+    for (const RECT& r : rects)
+        a += (long long)(r.right - r.left) * (r.bottom - r.top);
     return a;
 }
 
@@ -67,7 +70,8 @@ void Region::unite(const RECT& r) {
     std::vector<RECT> pieces{r};
     for (const RECT& have : rects_) {
         std::vector<RECT> next;
-        for (const RECT& p : pieces) append_difference(p, have, next);
+        for (const RECT& p : pieces)
+            append_difference(p, have, next);
         pieces.swap(next);
         if (pieces.empty()) return;
     }
@@ -75,19 +79,22 @@ void Region::unite(const RECT& r) {
 }
 
 void Region::unite(const Region& other) {
-    for (const RECT& r : other.rects_) unite(r);
+    for (const RECT& r : other.rects_)
+        unite(r);
 }
 
 void Region::subtract(const RECT& cut) {
     if (is_empty(cut)) return;
     std::vector<RECT> next;
     next.reserve(rects_.size() + 4);
-    for (const RECT& r : rects_) append_difference(r, cut, next);
+    for (const RECT& r : rects_)
+        append_difference(r, cut, next);
     rects_.swap(next);
 }
 
 void Region::subtract(const Region& other) {
-    for (const RECT& r : other.rects_) subtract(r);
+    for (const RECT& r : other.rects_)
+        subtract(r);
 }
 
 void Region::intersect(const RECT& q) {
