@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 
 # Formatting is part of the build's rules: any file clang-format would change fails.
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+fi
 
 cmake --preset native >/dev/null
 cmake --build --preset native
