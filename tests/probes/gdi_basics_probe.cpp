@@ -1,32 +1,5 @@
 // Probe of GDI behaviour the emulation copies: run with /work/shared/tools/wine-probe.
-#include <windows.h>
-#include <cstdio>
-
-static HDC make_dc(int w, int h, HBITMAP* bmp) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    *bmp = CreateCompatibleBitmap(screen, w, h);
-    ReleaseDC(nullptr, screen);
-    SelectObject(dc, *bmp);
-    RECT r = {0, 0, w, h};
-    FillRect(dc, &r, (HBRUSH)GetStockObject(WHITE_BRUSH));
-    return dc;
-}
-
-static void dump(HDC dc, int w, int h, const char* title) {
-    printf("%s\n", title);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            COLORREF c = GetPixel(dc, x, y);
-            putchar(c == 0xFFFFFF         ? '.'
-                    : c == 0              ? '#'
-                    : c == RGB(255, 0, 0) ? 'R'
-                    : c == RGB(0, 0, 255) ? 'B'
-                                          : '?');
-        }
-        putchar('\n');
-    }
-}
+#include "gdi_probe_canvas.h"
 
 int main() {
     HBITMAP bmp;
