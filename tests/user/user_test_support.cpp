@@ -144,21 +144,21 @@ void Pump() {
 }
 
 #ifdef _WIN32
+// Collects the thread's top-level windows, leaving out Wine's IME window.
+static BOOL CALLBACK CollectTestWindow(HWND h, LPARAM l) {
+    char cls[16] = {};
+    GetClassNameA(h, cls, sizeof cls);
+    if (std::string(cls) != "IME") reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
+    return TRUE;
+}
+
 void DestroyThreadWindows() {
     if (Recorder::current) {
         Recorder::current->on_message = nullptr;
         Recorder::current->ignored.clear();
     }
     std::vector<HWND> tops;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND h, LPARAM l) -> BOOL {
-            char cls[16] = {};
-            GetClassNameA(h, cls, sizeof cls);
-            if (std::string(cls) != "IME") reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&tops));
+    EnumThreadWindows(GetCurrentThreadId(), CollectTestWindow, reinterpret_cast<LPARAM>(&tops));
     for (HWND h : tops)
         if (IsWindow(h)) DestroyWindow(h);
     Pump();

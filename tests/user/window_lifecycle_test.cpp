@@ -13,23 +13,39 @@ bool IsRecorded(HWND h) {
     return std::string(cls) == "rec";
 }
 
+// Logs each recorded window's creation hook call as message 0xCB7.
+LRESULT CALLBACK LogCreationHook(int code, WPARAM w, LPARAM l) {
+    if (code == HCBT_CREATEWND && IsRecorded(HWND(w))) {
+        auto* cbt = reinterpret_cast<CBT_CREATEWNDA*>(l);
+        Recorder::current->names[HWND(w)] = cbt->lpcs->lpszName;
+        Recorder::current->log.push_back({cbt->lpcs->lpszName, 0xCB7, w, l});
+    }
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
+// Subclasses each recorded window from its creation hook, as the class library does.
+WNDPROC g_original;
+std::vector<UINT> g_seen;
+
+LRESULT CALLBACK SeeingProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    g_seen.push_back(m);
+    return CallWindowProcA(g_original, h, m, wp, lp);
+}
+
+LRESULT CALLBACK SubclassingHook(int code, WPARAM w, LPARAM l) {
+    if (code == HCBT_CREATEWND && IsRecorded(HWND(w)))
+        g_original = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(HWND(w), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SeeingProc)));
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
 class Lifecycle : public UserTest {
 protected:
     Recorder rec;
 };
 
 TEST_F(Lifecycle, VisiblePopupAndChildCreationOrder) {
-    HHOOK hook = SetWindowsHookExA(
-        WH_CBT,
-        [](int code, WPARAM w, LPARAM l) -> LRESULT {
-            if (code == HCBT_CREATEWND && IsRecorded(HWND(w))) {
-                auto* cbt = reinterpret_cast<CBT_CREATEWNDA*>(l);
-                Recorder::current->names[HWND(w)] = cbt->lpcs->lpszName;
-                Recorder::current->log.push_back({cbt->lpcs->lpszName, 0xCB7, w, l});
-            }
-            return CallNextHookEx(nullptr, code, w, l);
-        },
-        nullptr, GetCurrentThreadId());
+    HHOOK hook = SetWindowsHookExA(WH_CBT, LogCreationHook, nullptr, GetCurrentThreadId());
     HWND top = rec.Create("top", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
     rec.Create("child", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top, 11);
     UnhookWindowsHookEx(hook);
@@ -112,28 +128,14 @@ TEST_F(Lifecycle, CreationFailures) {
 }
 
 TEST_F(Lifecycle, HookSubclassesBeforeFirstMessage) {
-    static WNDPROC original;
-    static std::vector<UINT> seen;
-    seen.clear();
-    HHOOK hook = SetWindowsHookExA(
-        WH_CBT,
-        [](int code, WPARAM w, LPARAM l) -> LRESULT {
-            if (code == HCBT_CREATEWND && IsRecorded(HWND(w)))
-                original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-                    HWND(w), GWLP_WNDPROC,
-                    reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM wp, LPARAM lp) {
-                        seen.push_back(m);
-                        return CallWindowProcA(original, h, m, wp, lp);
-                    })));
-            return CallNextHookEx(nullptr, code, w, l);
-        },
-        nullptr, GetCurrentThreadId());
+    g_seen.clear();
+    HHOOK hook = SetWindowsHookExA(WH_CBT, SubclassingHook, nullptr, GetCurrentThreadId());
     HWND w = rec.Create("w", WS_POPUP, 0, 0, 10, 10);
     UnhookWindowsHookEx(hook);
     ASSERT_NE(nullptr, w);
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(UINT(WM_NCCREATE), seen.front());
-    EXPECT_EQ(seen.size(), rec.log.size());
+    ASSERT_FALSE(g_seen.empty());
+    EXPECT_EQ(UINT(WM_NCCREATE), g_seen.front());
+    EXPECT_EQ(g_seen.size(), rec.log.size());
 }
 
 TEST_F(Lifecycle, HandlesAreNotReusedAndTreeLinks) {
