@@ -32,12 +32,12 @@ const ZONEINFO s_Zones[] = {
 };
 
 // Notch coordinates: a negative value counts back from the client width or height.
-struct NOTCHSPEC {
+struct NOTCHENDS {
     signed char x1, y1, x2, y2;
 };
 
 // Light lines; each darkShadow line lies one pixel left of or above its light line.
-const NOTCHSPEC s_LightNotches[8] = {
+const NOTCHENDS s_LightNotches[8] = {
     {20, 1, 20, 5},     // top edge, near the top-left corner
     {1, 20, 5, 20},     // left edge, near the top-left corner
     {20, -1, 20, -6},   // bottom edge, near the bottom-left corner
@@ -47,7 +47,7 @@ const NOTCHSPEC s_LightNotches[8] = {
     {-6, -20, -1, -20}, // right edge, near the bottom-right corner
     {-20, -6, -20, -1}, // bottom edge, near the bottom-right corner
 };
-const NOTCHSPEC s_DarkNotches[8] = {
+const NOTCHENDS s_DarkNotches[8] = {
     {19, 1, 19, 5},   {1, 19, 5, 19},   {19, -1, 19, -6},   {1, -21, 5, -21},
     {-21, 1, -21, 5}, {-1, 19, -6, 19}, {-6, -21, -1, -21}, {-21, -6, -21, -1},
 };
@@ -85,7 +85,7 @@ SIZE FrameMinSize(UINT nCaptionStyle) {
 
 void GetFrameNotchLines(int w, int h, NOTCHLINE lines[FRAME_NOTCH_LINES]) {
     for (int i = 0; i < FRAME_NOTCH_LINES; i++) {
-        const NOTCHSPEC& s = i < 8 ? s_LightNotches[i] : s_DarkNotches[i - 8];
+        const NOTCHENDS& s = i < 8 ? s_LightNotches[i] : s_DarkNotches[i - 8];
         lines[i].x1 = Resolve(s.x1, w);
         lines[i].y1 = Resolve(s.y1, h);
         lines[i].x2 = Resolve(s.x2, w);
