@@ -58,5 +58,5 @@ expect_exit() {
   fi
   wait "$demo"
   local status=$?
-  [ "$status" = 0 ] || fail "$1: exit status $status, expected 0"
+  [ "$status" = 0 ] || fail "$1: exit status $status, expected 0; it said: $(cat "$work/$1.stderr" "$work/$1.out" 2>/dev/null)"
 }

@@ -5,11 +5,14 @@
 
 #include "host/sdl/framebuffer_upload.h"
 #include "host/sdl/sdl_host.h"
+#include "sdl_wakeups.h"
 #include "x11_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -259,6 +262,32 @@ TEST_F(SdlHostTest, CapturedPointerIsFollowedOutsideTheWindows) {
     EXPECT_EQ(pt.x, 600);
     EXPECT_EQ(pt.y, 500);
     ReleaseCapture();
+}
+
+// While SDL_WaitEvent blocks, SDL answers every event it queues with a wakeup message to
+// its newest window, sent over a second connection. The server may take that message
+// after the window has been destroyed on the first, and the BadWindow error ends the
+// program. The host waits for input without those messages.
+TEST_F(SdlHostTest, WaitingForInputSendsNoWakeupMessages) {
+    window(40, 50, 120, 80, kRed);
+    x11_screen::move_pointer(60, 70);
+    ASSERT_TRUE(host_->wait_for_input());
+    settle();
+
+    sdl_wakeups::start_counting();
+    // The motion has to arrive while the host is blocked.
+    std::thread later([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        x11_screen::move_pointer(70, 80);
+    });
+    const bool input = host_->wait_for_input();
+    later.join();
+    ASSERT_TRUE(input);
+    // A wakeup comes back from the server over the other connection: let it arrive.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    settle();
+    sdl_wakeups::stop_counting();
+    EXPECT_EQ(sdl_wakeups::count(), 0);
 }
 
 TEST_F(SdlHostTest, WorkAreaIsTheDisplaysUsableBounds) {

@@ -1,5 +1,7 @@
 #include "sdl_host.h"
 
+#include "x11_wait.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -95,10 +97,18 @@ bool SdlHost::wait_for_input() {
     // The message loop has presented just before asking.
     for (;;) {
         SDL_Event event;
-        if (!SDL_WaitEvent(&event)) return false;
         // One change at a time: the emulation routes each mouse message by the capture
         // and windows as they stand when it arrives, so a press must be handled before
         // the moves that follow it are injected.
+        while (SDL_PollEvent(&event))
+            if (handle(event)) return true;
+        // Not SDL_WaitEvent: while it blocks, SDL answers each event it queues with a
+        // wakeup message to its newest window over a second connection, and the server
+        // may take that message after this connection has destroyed the window. The
+        // BadWindow error then ends the program (seen when a window closes).
+        SDL_Window* any = any_window();
+        if (any && wait_for_x11_input(any)) continue;
+        if (!SDL_WaitEvent(&event)) return false;
         if (handle(event)) return true;
     }
 }
@@ -190,6 +200,12 @@ bool SdlHost::inject(const PointerEvent& event) {
     inject_mouse_button(event.button == 1 ? MouseButton::left : MouseButton::right,
                         event.kind == PointerEvent::press);
     return true;
+}
+
+SDL_Window* SdlHost::any_window() const {
+    for (const auto& [hwnd, real] : windows_)
+        if (real->window()) return real->window();
+    return nullptr;
 }
 
 RealWindow* SdlHost::find(Uint32 window_id) const {

@@ -48,6 +48,7 @@ private:
     PointerEvent latest_motion(PointerEvent motion);
     void restack();
     RealWindow* find(Uint32 window_id) const;
+    SDL_Window* any_window() const;
 
     // Declared first so that it ends last, after every window and cursor.
     struct VideoSubsystem {
