@@ -25,4 +25,5 @@ wine_session_start "$prefix_dir" || exit 1
 wine "$exe" "$@" >"$_ws_dir/output" 2>&1
 status=$?
 tr -d '\r' <"$_ws_dir/output"
+[ "$status" = 0 ] || echo "FAIL: wine $(basename "$exe") ended with status $status" >&2
 exit "$status"
