@@ -22,8 +22,19 @@ trap wine_session_stop EXIT
 wine_session_start "$prefix_dir" || exit 1
 
 # Through a file: programs Wine starts on the side would hold a pipe open.
-wine "$exe" "$@" >"$_ws_dir/output" 2>&1
-status=$?
+run() {
+  wine "$exe" "$@" >"$_ws_dir/output" 2>&1
+  status=$?
+}
+run "$@"
+# A test program writes a line before its first test. Once, in a freshly made prefix, Wine
+# ended with a failure before the program wrote anything; that is Wine failing to start
+# it, not a test result, so it gets one more start.
+if [ "$status" != 0 ] && ! [ -s "$_ws_dir/output" ]; then
+  echo "note: wine ended with status $status before $(basename "$exe") wrote anything;" \
+    "starting it once more" >&2
+  run "$@"
+fi
 tr -d '\r' <"$_ws_dir/output"
 [ "$status" = 0 ] || echo "FAIL: wine $(basename "$exe") ended with status $status" >&2
 exit "$status"
