@@ -74,6 +74,10 @@ xcb_window_t X11Host::real_window_of(HWND hwnd) const {
     return real ? real->id() : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+void X11Host::round_trip() const {
+    std::free(xcb_get_input_focus_reply(x_->conn(), xcb_get_input_focus(x_->conn()), nullptr));
+}
+
 bool X11Host::read_events() {
     while (xcb_generic_event_t* e = xcb_poll_for_event(x_->conn()))
         events_.emplace_back(e, &std::free);
@@ -315,10 +319,13 @@ void X11Host::restack() {
     while (same < order.size() && same < stacking_.size() && order[same]->id() == stacking_[same])
         ++same;
     // Raising from the lowest changed window upwards lays down the whole order above it.
+    // The server keeps no contents of the parts that were covered: they go out again with
+    // the next present rather than after the server's exposure comes back.
     stacking_.resize(same);
     for (size_t i = same; i < order.size(); ++i) {
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(x_->conn(), order[i]->id(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        order[i]->exposed();
         stacking_.push_back(order[i]->id());
     }
     // The active window gets the keyboard focus when it changes: without a window manager

@@ -44,8 +44,9 @@ public:
     bool connection_lost() const { return lost_; }
     // The real window showing a top-level window, 0 for none (for tests).
     xcb_window_t real_window_of(HWND hwnd) const;
-    // Sends every request made so far to the server.
-    void flush() const { xcb_flush(x_->conn()); }
+    // Waits until the server has carried out every request made so far (for tests and
+    // benchmarks; the host itself never does).
+    void round_trip() const;
 
 private:
     struct PointerEvent {
