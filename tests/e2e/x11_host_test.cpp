@@ -237,8 +237,8 @@ protected:
 ::testing::AssertionResult RectIs(const RECT& r, LONG l, LONG t, LONG rt, LONG b) {
     if (r.left == l && r.top == t && r.right == rt && r.bottom == b)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "rect (" << r.left << "," << r.top << ")-(" << r.right
-                                         << "," << r.bottom << ")";
+    return ::testing::AssertionFailure()
+           << "rect (" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
 }
 
 TEST_F(X11HostTest, WindowStandsAtItsPlaceWithItsPixels) {

@@ -65,9 +65,9 @@ std::string window_title(unsigned long window) {
 
 void set_work_area(int x, int y, int width, int height) {
     const long area[] = {x, y, width, height};
-    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False),
-                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(area),
-                    4);
+    XChangeProperty(display, DefaultRootWindow(display),
+                    XInternAtom(display, "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(area), 4);
     XSync(display, False);
 }
 
