@@ -5,6 +5,7 @@
 // would) must come back to the emulation.
 #include <cstddef> // before the emulation's headers, which use size_t
 
+#include "host/x11/key_map.h"
 #include "host/x11/placement_tracker.h"
 #include "host/x11/upload_box.h"
 #include "host/x11/window_image.h"
@@ -49,6 +50,22 @@ TEST(UploadBox, IsWhatWasDrawnClippedToBothSurfaces) {
             EXPECT_TRUE(EqualRect(&box, &c.box));
         }
     }
+}
+
+TEST(KeyMap, KeysymsBecomeVirtualKeys) {
+    struct Case {
+        uint32_t keysym;
+        unsigned vk;
+    };
+    const Case cases[] = {
+        {'a', 'A'},     {'z', 'Z'},     {'Q', 'Q'},     {'0', '0'},     {'9', '9'},
+        {0xFF1B, 0x1B}, {0xFF0D, 0x0D}, {0xFF09, 0x09}, {0xFE20, 0x09}, {0xFF51, 0x25},
+        {0xFF52, 0x26}, {0xFF53, 0x27}, {0xFF54, 0x28}, {0xFFBE, 0x70}, {0xFFC9, 0x7B},
+        {0xFFE1, 0xA0}, {0xFFE2, 0xA1}, {0xFFE3, 0xA2}, {0xFFE4, 0xA3}, {0xFFE9, 0xA4},
+        {0xFFEA, 0xA5}, {0xFFCA, 0},    {0xFFBD, 0},    {'{', 0},       {0x1008FF11, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(emu::x11::virtual_key_for(c.keysym), c.vk) << std::hex << "keysym 0x" << c.keysym;
 }
 
 bool same(const std::optional<RECT>& got, const RECT& want) {
