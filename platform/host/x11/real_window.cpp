@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include <xcb/sync.h>
 #include <xcb/xcbext.h>
 
 #include <unistd.h>
@@ -102,12 +103,19 @@ RealWindow::RealWindow(const XConnection& x, HWND hwnd, xcb_window_t owner)
 RealWindow::~RealWindow() {
     if (position_question_) xcb_discard_reply(conn_, position_question_->sequence);
     xcb_destroy_window(conn_, window_);
+    if (counter_) xcb_sync_destroy_counter(conn_, counter_);
 }
 
 void RealWindow::set_hints(xcb_window_t owner) {
     const Atoms& a = x_.atoms();
-    set_cardinals(conn_, window_, a.wm_protocols, XCB_ATOM_ATOM,
-                  {a.wm_delete_window, a.net_wm_ping});
+    std::vector<uint32_t> protocols{a.wm_delete_window, a.net_wm_ping};
+    if (x_.sync_counters()) {
+        counter_ = xcb_generate_id(conn_);
+        xcb_sync_create_counter(conn_, counter_, xcb_sync_int64_t{0, 0});
+        set_cardinals(conn_, window_, a.net_wm_sync_request_counter, XCB_ATOM_CARDINAL, {counter_});
+        protocols.push_back(a.net_wm_sync_request);
+    }
+    set_cardinals(conn_, window_, a.wm_protocols, XCB_ATOM_ATOM, protocols);
     set_cardinals(conn_, window_, a.net_wm_pid, XCB_ATOM_CARDINAL, {uint32_t(getpid())});
     set_cardinals(conn_, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
                   {kInputHint | kStateHint, 1, kNormalState, 0, 0, 0, 0, 0, 0});
@@ -220,6 +228,18 @@ void RealWindow::present() {
         image_.put(*surface, box);
     mark_presented(hwnd_);
     upload_all_ = false;
+    if (sync_value_ && configured_since_request_) {
+        // The server carries out requests in order: the counter changes after the picture.
+        const uint64_t v = *sync_value_;
+        xcb_sync_set_counter(conn_, counter_, xcb_sync_int64_t{int32_t(v >> 32), uint32_t(v)});
+        sync_value_.reset();
+    }
+}
+
+void RealWindow::sync_requested(uint64_t value) {
+    if (!counter_) return;
+    sync_value_ = value;
+    configured_since_request_ = false;
 }
 
 DesktopNews RealWindow::placed_at(const RECT& real) {
@@ -232,6 +252,7 @@ DesktopNews RealWindow::placed_at(const RECT& real) {
 }
 
 DesktopNews RealWindow::configured(const xcb_configure_notify_event_t& e, bool synthetic) {
+    if (sync_value_) configured_since_request_ = true;
     const RECT size{0, 0, e.width, e.height};
     // A synthetic event from the window manager, and a real one about a window right on
     // the root, say where the window stands on the screen. A real one about a window in a

@@ -50,6 +50,9 @@ public:
     DesktopNews mapped();
     DesktopNews unmapped();
     void exposed() { upload_all_ = true; }
+    // A compositing window manager asks to hear, through the window's counter, when the
+    // picture for its next configure has been sent (_NET_WM_SYNC_REQUEST).
+    void sync_requested(uint64_t value);
     // A reply to the position question a configure raised, if it has come.
     DesktopNews poll_position_reply();
     // Requests the desktop left unanswered past their time.
@@ -81,6 +84,9 @@ private:
     std::optional<DWORD> iconify_deadline_; // asked the desktop to minimise, not yet done
     bool upload_all_ = true;
     std::string title_;
+    uint32_t counter_ = 0;               // the SYNC counter, 0 without the extension
+    std::optional<uint64_t> sync_value_; // to set once the configure's picture is sent
+    bool configured_since_request_ = false;
 };
 
 } // namespace emu::x11

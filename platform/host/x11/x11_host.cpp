@@ -199,7 +199,12 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
     case XCB_CONFIGURE_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
         RealWindow* real = find(e.window);
-        return real && tell(*real, real->configured(e, synthetic));
+        if (!real) return false;
+        if (tell(*real, real->configured(e, synthetic))) return true;
+        // No news for the emulation; a compositing window manager may still wait for
+        // the picture at this size.
+        real->present();
+        return false;
     }
     case XCB_REPARENT_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_reparent_notify_event_t&>(event);
@@ -246,8 +251,12 @@ bool X11Host::handle_client_message(const xcb_client_message_event_t& e) {
                        reinterpret_cast<const char*>(&pong));
         return false;
     }
-    if (e.data.data32[0] != a.wm_delete_window) return false;
     RealWindow* real = find(e.window);
+    if (e.data.data32[0] == a.net_wm_sync_request) {
+        if (real) real->sync_requested(uint64_t(e.data.data32[3]) << 32 | e.data.data32[2]);
+        return false;
+    }
+    if (e.data.data32[0] != a.wm_delete_window) return false;
     DesktopNews close;
     close.close = true;
     return real && tell(*real, close);

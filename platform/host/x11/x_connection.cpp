@@ -1,9 +1,11 @@
 #include "x_connection.h"
 
 #include <xcb/shm.h>
+#include <xcb/sync.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -71,14 +73,32 @@ std::unique_ptr<XConnection> XConnection::open(std::string& error) {
 
 XConnection::XConnection(xcb_connection_t* conn, xcb_screen_t* screen)
     : conn_(conn), screen_(screen) {
-    // Both questions go out before either answer is awaited: one round trip at start.
-    auto shm_cookie = xcb_shm_query_version(conn_);
+    // The questions go out before their answers are awaited: two round trips at start.
+    // An extension the server lacks must not be used at all (XCB would close the
+    // connection), so its presence is asked first.
+    xcb_prefetch_extension_data(conn_, &xcb_shm_id);
+    xcb_prefetch_extension_data(conn_, &xcb_sync_id);
     xcb_prefetch_maximum_request_length(conn_);
+    const auto* shm_ext = xcb_get_extension_data(conn_, &xcb_shm_id);
+    const auto* sync_ext = xcb_get_extension_data(conn_, &xcb_sync_id);
+    std::optional<xcb_shm_query_version_cookie_t> shm_cookie;
+    std::optional<xcb_sync_initialize_cookie_t> sync_cookie;
+    if (shm_ext && shm_ext->present) shm_cookie = xcb_shm_query_version(conn_);
+    if (sync_ext && sync_ext->present)
+        sync_cookie = xcb_sync_initialize(conn_, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION);
     intern_atoms();
-    auto shm = reply(xcb_shm_query_version_reply(conn_, shm_cookie, nullptr));
-    // Passing a file descriptor needs version 1.2, and a server on this machine: a trial
-    // segment tells (a remote server refuses it).
-    shm_ = shm && (shm->major_version > 1 || shm->minor_version >= 2) && try_shared_memory();
+    if (sync_cookie)
+        sync_ = reply(xcb_sync_initialize_reply(conn_, *sync_cookie, nullptr)) != nullptr;
+    if (shm_cookie) {
+        auto shm = reply(xcb_shm_query_version_reply(conn_, *shm_cookie, nullptr));
+        // Passing a file descriptor needs version 1.2, and a server on this machine: a
+        // trial segment tells (a remote server refuses it).
+        shm_ = shm && (shm->major_version > 1 || shm->minor_version >= 2) && try_shared_memory();
+    }
+}
+
+XConnection::~XConnection() {
+    xcb_disconnect(conn_);
 }
 
 bool XConnection::try_shared_memory() {
@@ -96,18 +116,28 @@ bool XConnection::try_shared_memory() {
     return true;
 }
 
-XConnection::~XConnection() {
-    xcb_disconnect(conn_);
-}
-
 void XConnection::intern_atoms() {
     static const char* const names[] = {
-        "WM_PROTOCOLS",         "WM_DELETE_WINDOW",    "WM_STATE",
-        "WM_CHANGE_STATE",      "_NET_WM_PING",        "_NET_WM_NAME",
-        "UTF8_STRING",          "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG",
-        "_NET_WM_STATE",        "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
-        "_NET_WM_STATE_HIDDEN", "_NET_WORKAREA",       "_NET_CURRENT_DESKTOP",
-        "_NET_ACTIVE_WINDOW",   "_NET_WM_PID",         "_MOTIF_WM_HINTS",
+        "WM_PROTOCOLS",
+        "WM_DELETE_WINDOW",
+        "WM_STATE",
+        "WM_CHANGE_STATE",
+        "_NET_WM_PING",
+        "_NET_WM_NAME",
+        "UTF8_STRING",
+        "_NET_WM_WINDOW_TYPE",
+        "_NET_WM_WINDOW_TYPE_DIALOG",
+        "_NET_WM_STATE",
+        "_NET_WM_STATE_ABOVE",
+        "_NET_WM_STATE_SKIP_TASKBAR",
+        "_NET_WM_STATE_HIDDEN",
+        "_NET_WORKAREA",
+        "_NET_CURRENT_DESKTOP",
+        "_NET_ACTIVE_WINDOW",
+        "_NET_WM_PID",
+        "_MOTIF_WM_HINTS",
+        "_NET_WM_SYNC_REQUEST",
+        "_NET_WM_SYNC_REQUEST_COUNTER",
     };
     constexpr size_t count = sizeof names / sizeof names[0];
     static_assert(count * sizeof(xcb_atom_t) == sizeof(Atoms), "one name per atom");

@@ -16,7 +16,8 @@ struct Atoms {
     xcb_atom_t wm_protocols, wm_delete_window, wm_state, wm_change_state, net_wm_ping, net_wm_name,
         utf8_string, net_wm_window_type, net_wm_window_type_dialog, net_wm_state,
         net_wm_state_above, net_wm_state_skip_taskbar, net_wm_state_hidden, net_workarea,
-        net_current_desktop, net_active_window, net_wm_pid, motif_wm_hints;
+        net_current_desktop, net_active_window, net_wm_pid, motif_wm_hints, net_wm_sync_request,
+        net_wm_sync_request_counter;
 };
 
 class XConnection {
@@ -34,6 +35,9 @@ public:
     const Atoms& atoms() const { return atoms_; }
     // Images go through shared memory (a memfd handed to the server) rather than the wire.
     bool shared_memory() const { return shm_; }
+    // The SYNC extension's counters, through which a compositing window manager waits for
+    // a resized window's new picture before it shows the window at its new size.
+    bool sync_counters() const { return sync_; }
     // Sent to the server's socket; the server has gone when this is true.
     bool broken() const { return xcb_connection_has_error(conn_) != 0; }
 
@@ -52,6 +56,7 @@ private:
     xcb_screen_t* screen_;
     Atoms atoms_{};
     bool shm_ = false;
+    bool sync_ = false;
 };
 
 } // namespace emu::x11
