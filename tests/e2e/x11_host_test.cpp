@@ -23,29 +23,32 @@ namespace {
 
 // ---- what needs no display ---------------------------------------------------------------
 
-TEST(UploadBox, IsWhatWasDrawnClippedToBothSurfaces) {
+TEST(UploadBox, IsWhatWasDrawnAndWhatTheServerLostClippedToBothSurfaces) {
     struct Case {
         const char* what;
         RECT dirty;
-        bool everything;
+        RECT lost;
         int win_w, win_h;
         bool any;
         RECT box;
     };
+    const RECT none{}, all{0, 0, 0x7FFF, 0x7FFF};
     const Case cases[] = {
-        {"nothing drawn", {0, 0, 0, 0}, false, 7, 5, false, {}},
-        {"drawn box", {2, 1, 5, 4}, false, 7, 5, true, {2, 1, 5, 4}},
-        {"everything asked for", {2, 1, 5, 4}, true, 7, 5, true, {0, 0, 7, 5}},
-        {"window still smaller", {0, 0, 0, 0}, true, 4, 3, true, {0, 0, 4, 3}},
-        {"box beyond the surface", {5, 3, 20, 20}, false, 9, 9, true, {5, 3, 7, 5}},
-        {"box beyond the window", {5, 3, 7, 5}, false, 4, 3, false, {}},
+        {"nothing drawn or lost", none, none, 7, 5, false, {}},
+        {"drawn box", {2, 1, 5, 4}, none, 7, 5, true, {2, 1, 5, 4}},
+        {"lost box", none, {1, 2, 3, 5}, 7, 5, true, {1, 2, 3, 5}},
+        {"both joined", {2, 1, 5, 2}, {0, 3, 1, 4}, 7, 5, true, {0, 1, 5, 4}},
+        {"everything lost", {2, 1, 5, 4}, all, 7, 5, true, {0, 0, 7, 5}},
+        {"window still smaller", none, all, 4, 3, true, {0, 0, 4, 3}},
+        {"box beyond the surface", {5, 3, 20, 20}, none, 9, 9, true, {5, 3, 7, 5}},
+        {"box beyond the window", {5, 3, 7, 5}, none, 4, 3, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         emu::Surface surface(7, 5);
         surface.mark_dirty(c.dirty.left, c.dirty.top, c.dirty.right, c.dirty.bottom);
         RECT box{-1, -1, -1, -1};
-        ASSERT_EQ(emu::x11::upload_box(surface, c.everything, c.win_w, c.win_h, box), c.any);
+        ASSERT_EQ(emu::x11::upload_box(surface, c.lost, c.win_w, c.win_h, box), c.any);
         if (c.any) {
             EXPECT_TRUE(EqualRect(&box, &c.box));
         }
@@ -302,6 +305,24 @@ TEST_F(X11HostTest, RealWindowsStackInTheEmulatedOrder) {
     EXPECT_EQ(at(180, 180), kBlue);
 }
 
+// The server keeps no copy of a covered window (no background either, so that a resize
+// shows no black): what another window covered is sent again when it is exposed.
+TEST_F(X11HostTest, ExposedPartIsSentAgain) {
+    window(40, 50, 120, 80, kRed);
+    x11_screen::cover(60, 60, 50, 40);
+    ASSERT_EQ(at(70, 70), 0xFFFFFFu);
+    x11_screen::uncover();
+    std::thread later([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        x11_screen::move_pointer(150, 120); // inside the window: input that wakes the host
+    });
+    ASSERT_TRUE(host_->wait_for_input());
+    later.join();
+    host_->round_trip();
+    EXPECT_EQ(at(70, 70), kRed);
+    EXPECT_EQ(at(109, 99), kRed);
+}
+
 TEST_F(X11HostTest, TitleReachesTheDesktopAtOnce) {
     HWND hwnd = window(40, 50, 120, 80, kRed);
     SetWindowTextA(hwnd, "Caption is on top");
@@ -411,7 +432,7 @@ TEST_F(X11HostTest, AnswersToTheProgramsOwnMovesAreNoNews) {
     ASSERT_EQ(g_moves, 20);
     std::thread later([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        x11_screen::move_pointer(700, 600);
+        x11_screen::move_pointer(300, 200); // inside the window: input that wakes the host
     });
     ASSERT_TRUE(host_->wait_for_input());
     later.join();

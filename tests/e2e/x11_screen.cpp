@@ -8,7 +8,8 @@ namespace x11_screen {
 
 namespace {
 Display* display = nullptr;
-}
+Window cover_window = 0;
+} // namespace
 
 bool open() {
     if (!display) display = XOpenDisplay(nullptr);
@@ -61,6 +62,22 @@ std::string window_title(unsigned long window) {
     std::string title(reinterpret_cast<char*>(data), count);
     XFree(data);
     return title;
+}
+
+void cover(int x, int y, int width, int height) {
+    XSetWindowAttributes a{};
+    a.override_redirect = True;
+    a.background_pixel = WhitePixel(display, DefaultScreen(display));
+    cover_window = XCreateWindow(display, DefaultRootWindow(display), x, y, unsigned(width),
+                                 unsigned(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                                 CWOverrideRedirect | CWBackPixel, &a);
+    XMapRaised(display, cover_window);
+    XSync(display, False);
+}
+
+void uncover() {
+    XDestroyWindow(display, cover_window);
+    XSync(display, False);
 }
 
 void set_work_area(int x, int y, int width, int height) {

@@ -19,6 +19,10 @@ void move_pointer(int x, int y);
 void place_window(unsigned long window, int x, int y, int width, int height);
 // The window's title as the desktop reads it (_NET_WM_NAME).
 std::string window_title(unsigned long window);
+// Lays a white window of another client over the screen there, and takes it away: the
+// server keeps no copy of what it covered.
+void cover(int x, int y, int width, int height);
+void uncover();
 // Sets the root's _NET_WORKAREA for one desktop, as a panel's window manager would.
 void set_work_area(int x, int y, int width, int height);
 

@@ -173,7 +173,6 @@ bool RealWindow::sync(DWORD now) {
 
     // A minimised window keeps its real place; Windows parks it far off screen.
     if (!iconic) {
-        const RECT before = placement_.awaiting() ? r : placement_.actual();
         if (placement_.request(r, now)) {
             const uint32_t geometry[] = {uint32_t(r.left), uint32_t(r.top),
                                          uint32_t(r.right - r.left), uint32_t(r.bottom - r.top)};
@@ -182,7 +181,6 @@ bool RealWindow::sync(DWORD now) {
                                      XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                                  geometry);
             if (!visible_) set_placement_hints(r);
-            if (!same_size(before, r)) upload_all_ = true;
         }
     }
 
@@ -198,7 +196,7 @@ bool RealWindow::sync(DWORD now) {
         set_cardinals(conn_, window_, x_.atoms().net_wm_state, XCB_ATOM_ATOM, states);
         set_placement_hints(r);
         xcb_map_window(conn_, window_);
-        upload_all_ = true;
+        exposed_all();
         mapped = true;
     } else if (!visible && visible_) {
         if (really_mapped_) ++unmaps_expected_;
@@ -212,7 +210,7 @@ bool RealWindow::sync(DWORD now) {
     } else if (visible && !iconic && iconic_) {
         iconify_deadline_.reset();
         if (!really_mapped_) xcb_map_window(conn_, window_);
-        upload_all_ = true;
+        exposed_all();
     }
     visible_ = visible;
     iconic_ = iconic;
@@ -224,16 +222,27 @@ void RealWindow::present() {
     const Surface* surface = window_surface(hwnd_);
     if (!surface || surface->width <= 0 || surface->height <= 0) return;
     RECT box;
-    if (upload_box(*surface, upload_all_, surface->width, surface->height, box))
+    if (upload_box(*surface, lost_, surface->width, surface->height, box))
         image_.put(*surface, box);
     mark_presented(hwnd_);
-    upload_all_ = false;
+    lost_ = RECT{};
     if (sync_value_ && configured_since_request_) {
         // The server carries out requests in order: the counter changes after the picture.
         const uint64_t v = *sync_value_;
         xcb_sync_set_counter(conn_, counter_, xcb_sync_int64_t{int32_t(v >> 32), uint32_t(v)});
         sync_value_.reset();
     }
+}
+
+void RealWindow::exposed(const RECT& part) {
+    if (lost_.right <= lost_.left || lost_.bottom <= lost_.top) {
+        lost_ = part;
+        return;
+    }
+    lost_.left = std::min(lost_.left, part.left);
+    lost_.top = std::min(lost_.top, part.top);
+    lost_.right = std::max(lost_.right, part.right);
+    lost_.bottom = std::max(lost_.bottom, part.bottom);
 }
 
 void RealWindow::sync_requested(uint64_t value) {
@@ -246,7 +255,10 @@ DesktopNews RealWindow::placed_at(const RECT& real) {
     const RECT before = placement_.actual();
     DesktopNews news;
     const std::optional<RECT> placed = placement_.reported(real);
-    if (!same_size(before, real)) upload_all_ = true;
+    // Under a window manager the size changes after pictures sent for it, which the
+    // server clipped to the old size; a compositing one shows the window as soon as the
+    // counter says so, before any exposure is handled.
+    if (!same_size(before, real) && parent_ != x_.root()) exposed_all();
     if (placed && !iconic_) news.placed = placed;
     return news;
 }
@@ -291,7 +303,7 @@ void RealWindow::reparented(xcb_window_t parent, int x, int y) {
 
 DesktopNews RealWindow::mapped() {
     really_mapped_ = true;
-    upload_all_ = true;
+    exposed_all();
     DesktopNews news;
     // Shown again by the desktop (its task bar) while the emulation has it minimised.
     if (visible_ && iconic_ && !iconify_deadline_) {

@@ -49,7 +49,9 @@ public:
     void reparented(xcb_window_t parent, int x, int y);
     DesktopNews mapped();
     DesktopNews unmapped();
-    void exposed() { upload_all_ = true; }
+    // The server lost this part of the window's picture (window coordinates).
+    void exposed(const RECT& part);
+    void exposed_all() { exposed(RECT{0, 0, 0x7FFF, 0x7FFF}); }
     // A compositing window manager asks to hear, through the window's counter, when the
     // picture for its next configure has been sent (_NET_WM_SYNC_REQUEST).
     void sync_requested(uint64_t value);
@@ -82,7 +84,7 @@ private:
     bool really_mapped_ = false;            // the server's MapNotify / UnmapNotify
     int unmaps_expected_ = 0;               // our own hides
     std::optional<DWORD> iconify_deadline_; // asked the desktop to minimise, not yet done
-    bool upload_all_ = true;
+    RECT lost_{0, 0, 0x7FFF, 0x7FFF};       // what the server lost and must get again
     std::string title_;
     uint32_t counter_ = 0;               // the SYNC counter, 0 without the extension
     std::optional<uint64_t> sync_value_; // to set once the configure's picture is sent

@@ -8,9 +8,9 @@
 
 namespace emu::x11 {
 
-// The part of `surface` drawn since it was last presented, clipped to a window of
-// win_w x win_h; `everything` asks for the whole surface (after a resize or an expose).
-// Returns false when there is nothing to send.
-bool upload_box(const Surface& surface, bool everything, int win_w, int win_h, RECT& box);
+// The part of `surface` drawn since it was last presented, joined with `lost` (what the
+// server lost of the window: exposed or never received), clipped to both the surface and
+// a window of win_w x win_h. Returns false when there is nothing to send.
+bool upload_box(const Surface& surface, const RECT& lost, int win_w, int win_h, RECT& box);
 
 } // namespace emu::x11

@@ -191,7 +191,7 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         // The server lost the window's contents: nothing changed in the emulation, so
         // show them again here rather than waiting for the next change.
         if (RealWindow* real = find(e.window)) {
-            real->exposed();
+            real->exposed(RECT{e.x, e.y, e.x + e.width, e.y + e.height});
             if (e.count == 0) real->present();
         }
         return false;
@@ -334,7 +334,7 @@ void X11Host::restack() {
     for (size_t i = same; i < order.size(); ++i) {
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(x_->conn(), order[i]->id(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        order[i]->exposed();
+        order[i]->exposed_all();
         stacking_.push_back(order[i]->id());
     }
     // The active window gets the keyboard focus when it changes: without a window manager
