@@ -441,6 +441,21 @@ TEST_F(X11HostTest, AnswersToTheProgramsOwnMovesAreNoNews) {
     EXPECT_TRUE(RectIs(rect_of(hwnd), 160, 160, 360, 260));
 }
 
+// A desktop that refuses a move (weston refuses programmatic ones) and says nothing: once
+// the request has had its time, the emulated window stands where the real one does.
+TEST_F(X11HostTest, MoveTheDesktopRefusesIsUndone) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    x11_screen::refuse_requests();
+    MoveWindow(hwnd, 300, 200, 120, 80, TRUE);
+    settle();
+    ASSERT_TRUE(RectIs(rect_of(hwnd), 300, 200, 420, 280));
+    g_moves = 0;
+    next_input();
+    EXPECT_TRUE(RectIs(rect_of(hwnd), 40, 50, 160, 130));
+    EXPECT_EQ(g_moves, 1);
+    EXPECT_EQ(at(100, 100), kRed);
+}
+
 // Without a window manager (or under a tiling one) nothing minimises the window: the
 // minimise is undone, so the window still takes input.
 TEST_F(X11HostTest, MinimiseThatDoesNotHappenIsUndone) {

@@ -80,6 +80,11 @@ void uncover() {
     XSync(display, False);
 }
 
+void refuse_requests() {
+    XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
+    XSync(display, False);
+}
+
 void set_work_area(int x, int y, int width, int height) {
     const long area[] = {x, y, width, height};
     XChangeProperty(display, DefaultRootWindow(display),

@@ -23,6 +23,10 @@ std::string window_title(unsigned long window);
 // server keeps no copy of what it covered.
 void cover(int x, int y, int width, int height);
 void uncover();
+// Takes the window manager's part without doing its work: the server then hands every
+// move, size and map request of other clients to us, and we carry none of them out (a
+// desktop that refuses programmatic moves). Ends when the connection closes.
+void refuse_requests();
 // Sets the root's _NET_WORKAREA for one desktop, as a panel's window manager would.
 void set_work_area(int x, int y, int width, int height);
 
