@@ -33,8 +33,23 @@ void apply_z_order(Window& w, HWND after) {
         return;
     }
     if (after == HWND_TOPMOST) w.ex_style |= WS_EX_TOPMOST;
-    if (after == HWND_NOTOPMOST || after == HWND_BOTTOM) w.ex_style &= ~WS_EX_TOPMOST;
+    if ((after == HWND_NOTOPMOST || after == HWND_BOTTOM) && !owner_is_topmost(w))
+        w.ex_style &= ~WS_EX_TOPMOST;
+    if (after != HWND_TOPMOST) {
+        link_top_level(w.handle, after);
+        return;
+    }
+    // The windows it owns become top-most with it and stay above it.
+    std::vector<HWND> lifted;
+    for (HWND h : owned_windows_of(w.handle)) {
+        Window* o = find(h);
+        if (o->ex_style & WS_EX_TOPMOST) continue;
+        o->ex_style |= WS_EX_TOPMOST;
+        lifted.push_back(h);
+    }
     link_top_level(w.handle, after);
+    for (HWND h : lifted)
+        notify_host_if_top_level(h);
 }
 
 Region client_region(const Window& w) {
