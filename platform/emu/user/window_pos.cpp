@@ -114,16 +114,6 @@ void redraw_child(HWND hwnd, const RECT& old_rect, const Region& old_visible, PO
     invalid.subtract(valid);
     if (!invalid.empty()) invalidate(hwnd, to_client(invalid, *w), true, ChildMode::all);
 
-    // A parent that does not clip its children will paint its pending update over the
-    // child's new place: the child must paint there again afterwards.
-    if (Window* p = find(parent); p && !(p->style & WS_CLIPCHILDREN) && !p->update.empty()) {
-        Region overlap = p->update;
-        const RECT& now = find(hwnd)->rect;
-        overlap.intersect(now);
-        overlap.offset(-now.left, -now.top);
-        if (!overlap.empty()) invalidate(hwnd, overlap, p->erase_pending, ChildMode::all);
-    }
-
     Region exposed(old_rect);
     exposed.subtract(find(hwnd)->rect);
     if (!exposed.empty() && find(parent)) {
