@@ -22,8 +22,11 @@ bool contains(const RECT& r, POINT p) {
 
 // An owned window stays above its owner: each one found below it in the same band moves
 // to just above it, until none is left (an owner moved up takes its owned windows along).
+// Owners set through GWLP_HWNDPARENT may form a loop, which no order satisfies: the
+// number of moves is bounded.
 void keep_owned_above_owners(std::vector<HWND>& list) {
-    for (bool moved = true; moved;) {
+    size_t moves_left = list.size() * list.size();
+    for (bool moved = true; moved && moves_left > 0; --moves_left) {
         moved = false;
         for (size_t i = 0; i < list.size() && !moved; ++i) {
             Window* w = find(list[i]);
@@ -126,15 +129,16 @@ bool owner_is_topmost(const Window& w) {
 
 std::vector<HWND> owned_windows_of(HWND owner) {
     std::vector<HWND> out;
-    for (HWND h : state().top_levels) {
-        Window* w = find(h);
-        if (w && w->owner == owner) out.push_back(h);
-    }
-    for (size_t i = 0; i < out.size(); ++i) // their own owned windows after them
+    // Each generation after the one before; a loop of owners ends where it comes round.
+    for (size_t i = 0; i <= out.size(); ++i) {
+        HWND of = i == 0 ? owner : out[i - 1];
         for (HWND h : state().top_levels) {
             Window* w = find(h);
-            if (w && w->owner == out[i]) out.push_back(h);
+            if (w && w->owner == of && h != owner &&
+                std::find(out.begin(), out.end(), h) == out.end())
+                out.push_back(h);
         }
+    }
     return out;
 }
 
