@@ -60,7 +60,8 @@ TEST_F(Paint, InvalidationNeverReachesTheParentAndUpdateNowPaintsBeforeReturning
 // Observed under Wine: what a child paints leaves the update region of every ancestor
 // without WS_CLIPCHILDREN, which would otherwise paint over it later; invalidating or
 // erasing the child does not. A child moved onto its parent's pending update takes its
-// pixels along and gets no update region from it.
+// pixels along and gets no update region from it; what it uncovers is erased only when
+// the parent paints.
 TEST_F(Paint, ChildPaintValidatesAncestorsThatDrawOverIt) {
     const RECT all = {-1, -1, -1, -1};
     struct Case {
@@ -98,8 +99,10 @@ TEST_F(Paint, ChildPaintValidatesAncestorsThatDrawOverIt) {
         const RECT bar_strip = {56, 1, 59, 17}, top_strip = {60, 8, 63, 20};
         RedrawWindow(bar, &bar_strip, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
         RedrawWindow(top, &top_strip, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+        rec.Clear();
         MoveWindow(button, 43, 1, 16, 16, TRUE);
         EXPECT_FALSE(GetUpdateRect(button, nullptr, FALSE)) << "the move left the button invalid";
+        EXPECT_TRUE(SameSequence({}, rec.Lines({WM_ERASEBKGND}))) << "erased before painting";
         EXPECT_TRUE(RectIs(Update(bar), 40, 1, 59, 17)) << "its old place and the strip";
         const bool whole = c.child_part.left < 0;
         RedrawWindow(button, whole ? nullptr : &c.child_part, nullptr, c.flags);

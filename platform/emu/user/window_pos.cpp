@@ -4,8 +4,8 @@
 // - a resized window keeps its pixels at its client origin and only the newly exposed
 //   part is invalidated (erased later), unless CS_HREDRAW/CS_VREDRAW ask for all of it;
 // - a moved child takes its pixels along; the part of it that was not visible before
-//   is invalidated, and the part of the parent it uncovered is invalidated and erased
-//   at once;
+//   is invalidated, and the part of the parent it uncovered is invalidated (erased when
+//   the parent paints);
 // - SWP_NOREDRAW invalidates nothing.
 #include "emu/host.h"
 #include "emu/user/user_state.h"
@@ -118,7 +118,6 @@ void redraw_child(HWND hwnd, const RECT& old_rect, const Region& old_visible, PO
     exposed.subtract(find(hwnd)->rect);
     if (!exposed.empty() && find(parent)) {
         invalidate(parent, exposed, true, ChildMode::all);
-        erase_now(parent, true);
     }
 }
 
