@@ -6,6 +6,8 @@
 //   rdown / rup   right button                 dump FILE.json the window tree
 //   click X Y     move, down, up (after the double-click time has passed)
 //   dblclick X Y  two clicks inside the double-click time
+//   key CHORD     press the chord's keys in order, release them in reverse: key Escape,
+//                 key Return, key alt+F4 (the names key_names.h lists)
 //
 // A file name may be written in double quotes to hold spaces or `#`.
 #pragma once
@@ -19,7 +21,7 @@
 
 namespace headless {
 
-enum class Op { move, down, up, rdown, rup, click, dblclick, wait, shot, dump };
+enum class Op { move, down, up, rdown, rup, click, dblclick, wait, shot, dump, key };
 
 struct Command {
     Op op = Op::move;
@@ -27,6 +29,7 @@ struct Command {
     int x = 0, y = 0;
     DWORD ms = 0;
     std::string file;
+    std::vector<UINT> keys; // key: virtual-key codes, modifiers first
 };
 
 struct ScriptError {

@@ -43,6 +43,12 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
                 return error;
             });
             break;
+        case Op::key:
+            for (UINT vk : c.keys)
+                add(c.line, [vk] { emu::inject_key(vk, true); });
+            for (auto it = c.keys.rbegin(); it != c.keys.rend(); ++it)
+                add(c.line, [vk = *it] { emu::inject_key(vk, false); });
+            break;
         case Op::dump:
             add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
                 std::string error;
