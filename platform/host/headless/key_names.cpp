@@ -66,7 +66,8 @@ KeyChord parse_key_chord(std::string_view text) {
             chord.error = "'" + std::string(text) + "' has an empty key name";
             return chord;
         }
-        const std::optional<UINT> vk = last ? key_named(name) : modifier_named(name);
+        std::optional<UINT> vk = modifier_named(name);
+        if (last && !vk) vk = key_named(name);
         if (!vk) {
             chord.keys.clear();
             chord.error = (last ? "unknown key '" : "unknown modifier '") + std::string(part) + "'";

@@ -4,7 +4,7 @@
 //   keys       Escape (Esc), Return (Enter), Tab, space, BackSpace, Delete, Insert, Home,
 //              End, Page_Up (Prior), Page_Down (Next), Left, Right, Up, Down, F1 .. F12,
 //              a .. z, 0 .. 9
-//   modifiers  alt, ctrl (control), shift
+//   modifiers  alt, ctrl (control), shift; alone, a modifier is a key too ("key alt")
 #pragma once
 
 #include "emu/win32.h"

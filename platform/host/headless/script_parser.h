@@ -6,8 +6,8 @@
 //   rdown / rup   right button                 dump FILE.json the window tree
 //   click X Y     move, down, up (after the double-click time has passed)
 //   dblclick X Y  two clicks inside the double-click time
-//   key CHORD     press the chord's keys in order, release them in reverse: key Escape,
-//                 key Return, key alt+F4 (the names key_names.h lists)
+//   key CHORD     press the chord's keys in order, then release them in reverse, in one
+//                 step: key Escape, key Return, key alt+F4 (names: key_names.h)
 //
 // A file name may be written in double quotes to hold spaces or `#`.
 #pragma once

@@ -44,10 +44,13 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
             });
             break;
         case Op::key:
-            for (UINT vk : c.keys)
-                add(c.line, [vk] { emu::inject_key(vk, true); });
-            for (auto it = c.keys.rbegin(); it != c.keys.rend(); ++it)
-                add(c.line, [vk = *it] { emu::inject_key(vk, false); });
+            // One step: a key that ends the program leaves no release of its line unrun.
+            add(c.line, [keys = c.keys] {
+                for (UINT vk : keys)
+                    emu::inject_key(vk, true);
+                for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+                    emu::inject_key(*it, false);
+            });
             break;
         case Op::dump:
             add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
