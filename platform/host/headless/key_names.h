@@ -1,10 +1,4 @@
-// Key names of the script language's `key` command, as xdotool spells them (matched
-// without regard to case): modifiers joined to a key with '+', "alt+F4", "shift+a".
-//
-//   keys       Escape (Esc), Return (Enter), Tab, space, BackSpace, Delete, Insert, Home,
-//              End, Page_Up (Prior), Page_Down (Next), Left, Right, Up, Down, F1 .. F12,
-//              a .. z, 0 .. 9
-//   modifiers  alt, ctrl (control), shift; alone, a modifier is a key too ("key alt")
+// The key names of the script language's `key` command (listed in script_parser.h).
 #pragma once
 
 #include "emu/win32.h"
