@@ -228,25 +228,41 @@ click 605 114
 expect_exit run2
 compare_with_skinshot run2
 
-# --- run 3: the dialog keyboard --------------------------------------------------------------
-# Escape ends the random window's run, Alt+F4 closes the next one through its close
-# handling, Enter then ends the main window's run and the program.
+# --- run 3: a random window opened from the top-most main window --------------------------
+# It is top-most as its owner is, and above it: otherwise the disabled main window would
+# cover the only window that takes clicks.
 start_demo run3
 await start3 520 300 $khaki_face "main window's face"
+click 541 114
 click 250 252
-await random3 36 104 $red_light "random window's top-left corner"
+await over_topmost 36 104 $red_light "random window's top-left corner, above its top-most owner"
+expect over_topmost 426 395 $red_face "random window's close button"
+stage over_topmost 20,100,600,300 36,104,400,300
+click 421 390
+await closed3 435 403 $black "random window closed by its close button"
+click 605 114
+expect_exit run3
+compare_with_skinshot run3
+
+# --- run 4: the dialog keyboard --------------------------------------------------------------
+# Escape ends the random window's run, Alt+F4 closes the next one through its close
+# handling, Enter then ends the main window's run and the program.
+start_demo run4
+await start4 520 300 $khaki_face "main window's face"
+click 250 252
+await random4 36 104 $red_light "random window's top-left corner"
 key 200 200 Escape
 await escaped 435 403 $black "random window ended by Escape"
 stage escaped 20,100,600,300
 # The second random window: 400 x 300 at (110, 144), blue.
 click 250 252
-await random3b 500 380 $blue_face "second random window"
+await random4b 500 380 $blue_face "second random window"
 key 300 300 alt+F4
 await altf4 500 380 $khaki_face "second random window closed by Alt+F4"
 stage altf4 20,100,600,300
 key 520 300 Return
-expect_exit run3
-compare_with_skinshot run3
+expect_exit run4
+compare_with_skinshot run4
 
 if [ "$failures" != 0 ]; then
   echo "$failures check(s) failed" >&2
