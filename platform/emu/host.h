@@ -57,6 +57,12 @@ Host& host();
 enum class MouseButton { left, right };
 void inject_mouse_move(POINT screen);
 void inject_mouse_button(MouseButton button, bool down);
+// A key pressed or released, by its Windows virtual-key code (VK_ESCAPE 0x1B ...; a left
+// or right modifier may be given as VK_LMENU ... or as VK_MENU ...). The key goes to the
+// focus window, else to the active window; the emulation derives the rest: WM_SYSKEY*
+// while Alt is down, scan codes and flags in lParam, WM_CHAR in TranslateMessage, the
+// state GetKeyState reports. A release of a key that is not down is ignored.
+void inject_key(UINT vk, bool down);
 // What the desktop did to a top-level window on its own or instead of what was asked (a
 // window manager moved, sized, minimised or restored it, or refused a request): the
 // emulated window takes that state, and its program receives what Windows sends when

@@ -163,7 +163,8 @@ TEST(WindowImage, ReachesTheWindowThroughSharedMemoryAndPlainRequests) {
 
 constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0;
 
-std::vector<UINT> g_mouse; // mouse button messages the test window received
+std::vector<UINT> g_mouse;                   // mouse button messages the test window received
+std::vector<std::pair<UINT, WPARAM>> g_keys; // key messages and their virtual keys
 POINT g_last_press{};
 int g_moves = 0; // WM_MOVE messages
 
@@ -185,6 +186,12 @@ LRESULT CALLBACK paint_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOVE:
         ++g_moves;
         break;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+        g_keys.emplace_back(msg, wp);
+        return 0;
     case WM_LBUTTONDOWN:
         g_last_press = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         [[fallthrough]];
@@ -212,6 +219,7 @@ protected:
         wc.lpszClassName = "X11HostTest";
         RegisterClassA(&wc);
         g_mouse.clear();
+        g_keys.clear();
         g_moves = 0;
     }
     void TearDown() override {
@@ -352,6 +360,24 @@ TEST_F(X11HostTest, PointerWarpsAndComesBackAsInput) {
     ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
     EXPECT_EQ(g_last_press.x, 20);
     EXPECT_EQ(g_last_press.y, 20);
+}
+
+TEST_F(X11HostTest, KeysOfTheFocusedWindowComeBackAsVirtualKeys) {
+    if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
+    window(40, 50, 120, 80, kRed); // the active window: the host gives it the focus
+    // xdotool releases a chord's keys in the order it pressed them.
+    ASSERT_EQ(std::system("xdotool key Escape a alt+F4"), 0);
+    for (int i = 0; i < 12 && g_keys.size() < 8; ++i)
+        next_input();
+    using K = std::pair<UINT, WPARAM>;
+    EXPECT_EQ(g_keys, (std::vector<K>{{WM_KEYDOWN, 0x1B},
+                                      {WM_KEYUP, 0x1B},
+                                      {WM_KEYDOWN, 'A'},
+                                      {WM_KEYUP, 'A'},
+                                      {WM_SYSKEYDOWN, 0x12},
+                                      {WM_SYSKEYDOWN, 0x73},
+                                      {WM_KEYUP, 0x12},
+                                      {WM_KEYUP, 0x73}}));
 }
 
 // As on Windows, GetCursorPos tells where the pointer is now, not where the last mouse

@@ -39,7 +39,8 @@ std::unique_ptr<X11Host> X11Host::open(std::string& error, std::string& note) {
 }
 
 X11Host::X11Host(std::unique_ptr<XConnection> x)
-    : x_(std::move(x)), cursors_(x_->conn(), const_cast<xcb_screen_t*>(&x_->screen())) {
+    : x_(std::move(x)), cursors_(x_->conn(), const_cast<xcb_screen_t*>(&x_->screen())),
+      keys_(x_->conn()) {
     // The work area is a property of the root window: hear when it changes.
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(x_->conn(), x_->root(), XCB_CW_EVENT_MASK, &mask);
@@ -186,6 +187,13 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
                                                                            : PointerEvent::release;
         return inject(PointerEvent{kind, {e.root_x, e.root_y}, e.detail});
     }
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+        return handle_key(reinterpret_cast<const xcb_key_press_event_t&>(event),
+                          (event.response_type & 0x7F) == XCB_KEY_PRESS);
+    case XCB_MAPPING_NOTIFY:
+        keys_.forget();
+        return false;
     case XCB_EXPOSE: {
         const auto& e = reinterpret_cast<const xcb_expose_event_t&>(event);
         // The server lost the window's contents: nothing changed in the emulation, so
@@ -236,6 +244,21 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
     default:
         return false;
     }
+}
+
+bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
+    // The server repeats a held key as a release and a press at the same time; Windows
+    // repeats the press alone.
+    if (!down && !events_.empty() && (events_.front()->response_type & 0x7F) == XCB_KEY_PRESS) {
+        const auto& next = reinterpret_cast<const xcb_key_press_event_t&>(*events_.front());
+        if (next.detail == e.detail && next.time == e.time) return false;
+    }
+    const unsigned vk = virtual_key_for(keys_.keysym(e.detail));
+    // A release counts wherever it lands (the window that had the press may be gone:
+    // Alt+F4), else the emulation would think the key still held.
+    if (vk == 0 || (down && !find(e.event))) return false;
+    inject_key(vk, down);
+    return true;
 }
 
 bool X11Host::handle_client_message(const xcb_client_message_event_t& e) {

@@ -7,6 +7,7 @@
 #include <cstddef> // before the emulation's headers, which use size_t
 
 #include "emu/host.h"
+#include "key_map.h"
 #include "real_window.h"
 #include "system_cursors.h"
 #include "x_connection.h"
@@ -63,6 +64,7 @@ private:
     // posted, a window moved, minimised or restored).
     bool handle(const xcb_generic_event_t& event);
     bool handle_client_message(const xcb_client_message_event_t& event);
+    bool handle_key(const xcb_key_press_event_t& event, bool down);
     bool tell(RealWindow& real, const DesktopNews& news);
     bool inject(const PointerEvent& event);
     PointerEvent latest_motion(PointerEvent motion);
@@ -75,6 +77,7 @@ private:
 
     std::unique_ptr<XConnection> x_;
     SystemCursors cursors_;
+    KeyboardMap keys_;
     std::map<HWND, std::unique_ptr<RealWindow>> windows_;
     std::deque<Event> events_;
     std::vector<xcb_window_t> stacking_; // as last applied, bottom to top
