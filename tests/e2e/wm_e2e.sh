@@ -34,6 +34,8 @@ declare -A xfail_reason=() failed_in=()
 for mark in "${@:3}"; do
   xfail_reason[${mark%%=*}]=${mark#*=}
 done
+all_checks=(placement caption-drag frame-resize maximise minimise topmost random-window
+  random-placement wm-move wm-maximise close)
 checks=()
 current=""
 # check NAME: the failures that follow belong to check NAME.
@@ -41,6 +43,20 @@ check() {
   current=$1
   checks+=("$1")
   echo "--- $1"
+}
+
+# Every later check clicks where the screen shows the window: when its picture is not where
+# the X server has the window, they are reported failed without being run.
+gate() {
+  [ -z "${failed_in[placement]:-}" ] && return 0
+  local name
+  for name in "${all_checks[@]:1}"; do
+    checks+=("$name")
+    failed_in[$name]=1
+    echo "FAIL: [$name] not run: the window is not drawn where the X server shows it" >&2
+  done
+  kill "$demo" 2>/dev/null
+  verdict
 }
 fail() {
   echo "FAIL: [$current] $*" >&2
@@ -59,10 +75,10 @@ viewable() {
   xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
-# await_geometry ID "X Y W H" WHAT: waits up to 5 s for the window to stand there.
+# await_geometry ID "X Y W H" WHAT: waits up to 3 s for the window to stand there.
 await_geometry() {
   local got=""
-  for _ in $(seq 25); do
+  for _ in $(seq 15); do
     got=$(geometry "$1")
     [ "$got" = "$2" ] && return 0
     sleep 0.2
@@ -130,7 +146,7 @@ random_title="Caption is on top"
 expect_main_drawn() {
   local x y w h
   read -r x y w h <<<"$2"
-  await "$1" $((x + w - 1)) $((y + h - 1)) $khaki_shadow "$3: bottom-right corner" 5 || return 1
+  await "$1" $((x + w - 1)) $((y + h - 1)) $khaki_shadow "$3: bottom-right corner" 3 || return 1
   expect "$1" "$x" "$y" $khaki_light "$3: top-left corner"
   expect "$1" $((x + w - 1)) $((y + 150)) $khaki_shadow "$3: right column"
   expect "$1" $((x + w / 2)) $((y + 12)) $khaki_dark "$3: caption bar"
@@ -157,7 +173,7 @@ probe_input() {
   esac
   click $((x + 55)) $((y + 95))
   xdotool mousemove $((x + w / 2)) $((y + 250))
-  await "$1" $((x + 10)) $((y + 80)) "$want" "$2: \"2 States\" did not flip" 3
+  await "$1" $((x + 10)) $((y + 80)) "$want" "$2: \"2 States\" did not flip" 2
 }
 
 # Closes random windows that a misdirected click opened, so that a failed check does not
@@ -177,6 +193,27 @@ caption_button() {
   local x y w h
   read -r x y w h <<<"$(geometry "$main")"
   click $((x + w - $1)) $((y + 14))
+}
+
+# --- verdict ---------------------------------------------------------------------------------
+verdict() {
+  local name reason unexpected=0
+  for name in "${checks[@]}"; do
+    reason=${xfail_reason[$name]:-}
+    if [ -n "${failed_in[$name]:-}" ]; then
+      if [ -n "$reason" ]; then echo "XFAIL $name: $reason"; else
+        echo "FAILED $name" >&2
+        unexpected=$((unexpected + 1))
+      fi
+    elif [ -n "$reason" ]; then
+      echo "XPASS $name: it passes now; remove its mark (\"$reason\")" >&2
+      unexpected=$((unexpected + 1))
+    fi
+  done
+  failures=$unexpected
+  [ "$failures" = 0 ] || exit 1
+  echo "all checks under $wm passed, but for the XFAIL ones listed"
+  exit 0
 }
 
 # =============================================================================================
@@ -199,6 +236,7 @@ fi
 await_geometry "$main" "20 100 600 300" "main window where the program put it"
 expect_main_drawn placed "$(geometry "$main")" "main window"
 probe_input placed-probe "a click on the placed window"
+gate
 
 check caption-drag
 read -r x y w h <<<"$(geometry "$main")"
@@ -332,20 +370,4 @@ caption_button 15
 cp "$skindemo_log" "$work/close.stderr"
 expect_exit close
 
-# --- verdict ---------------------------------------------------------------------------------
-unexpected=0
-for name in "${checks[@]}"; do
-  reason=${xfail_reason[$name]:-}
-  if [ -n "${failed_in[$name]:-}" ]; then
-    if [ -n "$reason" ]; then echo "XFAIL $name: $reason"; else
-      echo "FAILED $name" >&2
-      unexpected=$((unexpected + 1))
-    fi
-  elif [ -n "$reason" ]; then
-    echo "XPASS $name: it passes now; remove its mark (\"$reason\")" >&2
-    unexpected=$((unexpected + 1))
-  fi
-done
-failures=$unexpected
-[ "$failures" = 0 ] || exit 1
-echo "all checks under $wm passed, but for the XFAIL ones listed"
+verdict
