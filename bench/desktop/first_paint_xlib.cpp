@@ -6,8 +6,8 @@ int main() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return 1;
     const int screen = DefaultScreen(display);
-    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 20, 100, 600, 300,
-                                        0, 0, BlackPixel(display, screen));
+    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 20, 100, 600, 300, 0,
+                                        0, BlackPixel(display, screen));
     XStoreName(display, window, "first paint");
     XSelectInput(display, window, ExposureMask);
     XMapWindow(display, window);

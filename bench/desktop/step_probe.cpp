@@ -70,14 +70,10 @@ std::vector<double> drag(X11Probe& probe, Rect r, int steps) {
         const double start = now_ms();
         pointer_x += dx;
         probe.move_pointer(pointer_x, r.y + 12);
-        const double took = dx > 0 ? await_shown(
-                                         [&] {
-                                             return probe.pixel(r.x + r.width - 1 + dx, row) ==
-                                                    shadow;
-                                         },
-                                         start)
-                                   : await_shown([&] { return probe.pixel(r.x + dx, row) == light; },
-                                                 start);
+        // Moving right, the window's right column enters new ground; moving left, its left.
+        const int column = dx > 0 ? r.x + r.width - 1 + dx : r.x + dx;
+        const uint32_t border = dx > 0 ? shadow : light;
+        const double took = await_shown([&] { return probe.pixel(column, row) == border; }, start);
         if (took < 0) give_up("drag", i);
         samples.push_back(took);
         r.x += dx;
