@@ -108,17 +108,6 @@ title() {
 }
 
 # --- input ---------------------------------------------------------------------------------
-# Actions are 0.6 s apart, beyond the double-click time of 500 ms.
-click() {
-  sleep 0.6
-  xdotool mousemove "$1" "$2" click 1
-}
-
-double_click() {
-  sleep 0.6
-  xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
-}
-
 # drag X0 Y0 X1 Y1 [KEY]: press at the first point, move in five steps to the second,
 # release; with KEY held down throughout (the window manager's move modifier).
 drag() {
