@@ -92,7 +92,12 @@ wm_start() {
   for _ in $(seq 100); do
     if _wm_root_has _NET_SUPPORTING_WM_CHECK; then
       # The panel reserves its strip a moment after the manager starts.
-      [ "$name" != xfwm4 ] || [ "$(wm_work_area | cut -d' ' -f4)" -lt 768 ] && return 0
+      if [ "$name" != xfwm4 ] || [ "$(wm_work_area | cut -d' ' -f4)" -lt 768 ]; then
+        # A manager announces itself before it has taken over the windows already there;
+        # a program is started as a user would, on a desktop that has settled.
+        sleep 1
+        return 0
+      fi
     fi
     sleep 0.1
   done

@@ -216,7 +216,8 @@ demo=$!
 
 check placement
 if ! main=$(find_window "$main_title"); then
-  fail "no visible window \"$main_title\" within 10 s"
+  fail "no visible window \"$main_title\" within 10 s; named windows:" \
+    "$(xwininfo -root -tree | grep -o '"[^"]*": (.*' | sort -u | tr '\n' ' ')"
   kill "$demo"
   failures=1
   exit 1
