@@ -338,6 +338,9 @@ fi
 read -r x y w h <<<"$(geometry "$main")"
 [ "$w" -gt 640 ] && [ "$h" -gt 330 ] || fail "the window manager's maximise left the window $w x $h"
 expect_main_drawn wm-maximised "$x $y $w $h" "after the window manager's maximise"
+# Nothing of the smaller picture is left: where its right border was, the face shows.
+read -r _ _ old_w _ <<<"$before"
+expect wm-maximised $((x + old_w - 1)) $((y + 150)) $khaki_face "old right border inside the maximised window"
 probe_input wm-maximised-probe "a click after the window manager's maximise"
 # "Change Caption" reaches the desktop at once.
 click $((x + 187)) $((y + 110))
