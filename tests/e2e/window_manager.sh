@@ -7,6 +7,8 @@
 #
 # Each manager keeps its defaults, so the tests see what a new user sees; only what would
 # otherwise open a first-run dialog is written down.
+#
+#   wm_supports ATOM        the manager lists ATOM in _NET_SUPPORTED
 
 wm_require() {
   local tool
@@ -31,7 +33,9 @@ wm_require() {
 # i3 asks for a configuration on its first start; this one is its default behaviour with
 # Alt as the modifier that drags floating windows, and no bar.
 _wm_i3_config() {
+  # Without its first line i3 takes the file for an old format and converts it, adding a bar.
   cat >"$1/i3.config" <<'EOF'
+# i3 config file (v4)
 floating_modifier Mod1
 font pango:DejaVu Sans 8
 EOF
@@ -123,4 +127,8 @@ wm_work_area() {
     return
   fi
   echo "$values" | tr -d ',' | awk '{print $1, $2, $3, $4}'
+}
+
+wm_supports() {
+  xprop -root -notype _NET_SUPPORTED 2>/dev/null | grep -qw "$1"
 }

@@ -46,21 +46,24 @@ check() {
 }
 
 # Every later check clicks where the screen shows the window: when its picture is not where
-# the X server has the window, they are reported failed without being run.
+# the X server has the window, or a click there is lost, they are reported failed without
+# being run. Failures before FIRST were of the position alone.
 gate() {
-  [ -z "${failed_in[placement]:-}" ] && return 0
+  [ "$fail_count" = "$1" ] && return 0
   local name
   for name in "${all_checks[@]:1}"; do
     checks+=("$name")
     failed_in[$name]=1
-    echo "FAIL: [$name] not run: the window is not drawn where the X server shows it" >&2
+    echo "FAIL: [$name] not run: the main window does not show or take input where it stands" >&2
   done
   kill "$demo" 2>/dev/null
   verdict
 }
+fail_count=0
 fail() {
   echo "FAIL: [$current] $*" >&2
   failed_in[$current]=1
+  fail_count=$((fail_count + 1))
 }
 
 # --- what the X server says ----------------------------------------------------------------
@@ -224,9 +227,10 @@ if ! main=$(find_window "$main_title"); then
 fi
 # Template position (10, 50) and size (300, 150) in dialog units: 20, 100, 600 x 300.
 await_geometry "$main" "20 100 600 300" "main window where the program put it"
+position_failures=$fail_count
 expect_main_drawn placed "$(geometry "$main")" "main window"
 probe_input placed-probe "a click on the placed window"
-gate
+gate "$position_failures"
 
 check caption-drag
 read -r x y w h <<<"$(geometry "$main")"
@@ -273,12 +277,19 @@ expect_main_drawn unminimised "$(geometry "$main")" "back from the minimise"
 probe_input unminimised-probe "a click after the minimise"
 
 check topmost
+# A manager that does not keep windows above others (i3) is asked nothing; the toggle must
+# leave the window usable.
 caption_button 79
-for _ in $(seq 25); do net_state "$main" | grep -q _NET_WM_STATE_ABOVE && break; sleep 0.2; done
-net_state "$main" | grep -q _NET_WM_STATE_ABOVE || fail "top-most toggle on: no _NET_WM_STATE_ABOVE: $(net_state "$main")"
+if wm_supports _NET_WM_STATE_ABOVE; then
+  for _ in $(seq 25); do net_state "$main" | grep -q _NET_WM_STATE_ABOVE && break; sleep 0.2; done
+  net_state "$main" | grep -q _NET_WM_STATE_ABOVE || fail "top-most toggle on: no _NET_WM_STATE_ABOVE: $(net_state "$main")"
+fi
 caption_button 79
-for _ in $(seq 25); do net_state "$main" | grep -q _NET_WM_STATE_ABOVE || break; sleep 0.2; done
-! net_state "$main" | grep -q _NET_WM_STATE_ABOVE || fail "top-most toggle off: still _NET_WM_STATE_ABOVE"
+if wm_supports _NET_WM_STATE_ABOVE; then
+  for _ in $(seq 25); do net_state "$main" | grep -q _NET_WM_STATE_ABOVE || break; sleep 0.2; done
+  ! net_state "$main" | grep -q _NET_WM_STATE_ABOVE || fail "top-most toggle off: still _NET_WM_STATE_ABOVE"
+fi
+probe_input topmost-probe "a click after the top-most toggle"
 
 # The first random window of a run: caption bar at the bottom, red, 400 x 300, at (16, 4)
 # from the main window's client origin, owned by the main window, which it disables.
@@ -349,12 +360,15 @@ for _ in $(seq 10); do [ "$(title "$main")" != "$main_title" ] && break; sleep 0
 ! xdotool search --onlyvisible --name "^$random_title\$" >/dev/null 2>&1 ||
   fail "the click on \"Change Caption\" opened a random window"
 if [ "$wm" = i3 ]; then
+  # Floating again, the window takes the place and size i3 chooses.
   i3-msg "[id=$main] floating enable" >/dev/null
+  sleep 1
 else
   wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+  await_geometry "$main" "$before" "restored by the window manager"
 fi
-await_geometry "$main" "$before" "restored by the window manager"
 expect_main_drawn wm-restored "$(geometry "$main")" "after the window manager's restore"
+probe_input wm-restored-probe "a click after the window manager's restore"
 
 check close
 close_stray_windows
