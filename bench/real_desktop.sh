@@ -15,7 +15,8 @@
 #   bench/real_desktop.sh [ROUNDS]          (default 5)
 #
 # Needs the native build's skindemo and bench/{launch,step}_probe, first_paint_xlib and
-# first_paint_sdl, and the mingw64 build's skindemo.exe. SKINKIT_NATIVE_DIR and
+# first_paint_sdl (left out where SDL2 is not installed), and the mingw64 build's
+# skindemo.exe. SKINKIT_NATIVE_DIR and
 # SKINKIT_WIN64_DIR name other build directories. Prints a Markdown table.
 set -uo pipefail
 
@@ -32,11 +33,13 @@ if [ "${1:-}" = --launch ]; then
   out=$2 rounds=$3
   for round in $(seq 0 "$rounds"); do
     for program in xlib sdl skindemo; do
+      touch "$out/launch-$program"
       case $program in
       xlib) command=("$native/bench/first_paint_xlib") ;;
       sdl) command=("$native/bench/first_paint_sdl") ;;
       skindemo) command=("$native/skindemo") ;;
       esac
+      [ -x "${command[0]}" ] || continue # no SDL2 to build the SDL2 program with
       ms=$("$native/bench/launch_probe" "${command[@]}" 2>>"$out/errors") || ms=failed
       [ "$round" = 0 ] || echo "$ms" >>"$out/launch-$program"
     done
@@ -65,7 +68,7 @@ fi
 
 # --- the run -----------------------------------------------------------------------------------
 for file in "$native/skindemo" "$native/bench/launch_probe" "$native/bench/step_probe" \
-  "$native/bench/first_paint_xlib" "$native/bench/first_paint_sdl" "$win64/skindemo.exe"; do
+  "$native/bench/first_paint_xlib" "$win64/skindemo.exe"; do
   [ -e "$file" ] || {
     echo "missing $file: build the native and mingw64 presets first" >&2
     exit 1
