@@ -45,9 +45,9 @@ check() {
   echo "--- $1"
 }
 
-# Every later check clicks where the screen shows the window: when its picture is not where
-# the X server has the window, or a click there is lost, they are reported failed without
-# being run. Failures before FIRST were of the position alone.
+# gate COUNT: every later check clicks where the screen shows the window; when its picture
+# is not where the X server has the window, or a click there is lost (any failure beyond the
+# first COUNT, which were of the position alone), they are reported failed without being run.
 gate() {
   [ "$fail_count" = "$1" ] && return 0
   local name
@@ -106,6 +106,7 @@ net_state() {
   xprop -id "$1" -notype _NET_WM_STATE 2>/dev/null
 }
 
+# title ID: the window's title as the desktop shows it.
 title() {
   xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
 }
