@@ -21,6 +21,7 @@ X11Probe::X11Probe() : display_(XOpenDisplay(nullptr)) {
         std::exit(2);
     }
     root_ = DefaultRootWindow(display_);
+    net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
     int event, error, major, minor;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
         std::fprintf(stderr, "the X server has no XTest extension\n");
@@ -32,20 +33,37 @@ X11Probe::~X11Probe() {
     XCloseDisplay(display_);
 }
 
+// The window's _NET_WM_NAME, or its WM_NAME where it has none.
+std::string X11Probe::name_of(Window window) {
+    std::string name;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, net_wm_name_, 0, 1024, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && format == 8) {
+        name.assign(reinterpret_cast<char*>(data), count);
+    }
+    if (data) XFree(data);
+    char* old_name = nullptr;
+    if (name.empty() && XFetchName(display_, window, &old_name) && old_name) name = old_name;
+    if (old_name) XFree(old_name);
+    return name;
+}
+
 Window X11Probe::search(Window under, const std::string& title) {
     Window root_return, parent, *children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display_, under, &root_return, &parent, &children, &count)) return 0;
     Window found = 0;
     for (unsigned i = count; i-- > 0 && !found;) { // topmost first
-        char* name = nullptr;
         XWindowAttributes attributes;
-        if (XFetchName(display_, children[i], &name) && name && title == name &&
+        if (name_of(children[i]) == title &&
             XGetWindowAttributes(display_, children[i], &attributes) &&
             attributes.map_state == IsViewable) {
             found = children[i];
         }
-        if (name) XFree(name);
         if (!found) found = search(children[i], title);
     }
     if (children) XFree(children);

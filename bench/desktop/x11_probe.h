@@ -27,8 +27,8 @@ public:
     Display* display() const { return display_; }
     Window root() const { return root_; }
 
-    // The viewable window whose WM_NAME is `title`, searched through the whole tree; 0 when
-    // none appears within `timeout_ms`.
+    // The viewable window titled `title` (_NET_WM_NAME, else WM_NAME), searched through the whole
+    // tree; 0 when none appears within `timeout_ms`.
     Window find_window(const std::string& title, int timeout_ms);
     // The window's rectangle in root coordinates.
     Rect geometry(Window window);
@@ -40,9 +40,11 @@ public:
 
 private:
     Window search(Window under, const std::string& title);
+    std::string name_of(Window window);
 
     Display* display_;
     Window root_;
+    Atom net_wm_name_;
 };
 
 } // namespace desktop_probe
