@@ -9,6 +9,7 @@
 # otherwise open a first-run dialog is written down.
 #
 #   wm_supports ATOM        the manager lists ATOM in _NET_SUPPORTED
+#   wm_maximise ID on|off   the manager maximises the window, or restores it
 
 wm_require() {
   local tool
@@ -76,6 +77,7 @@ _wm_root_has() {
 
 wm_start() {
   local name=$1 dir=$2
+  _wm_name=$name
   case $name in
   openbox)
     setsid openbox --sm-disable >"$dir/wm.log" 2>&1 &
@@ -131,4 +133,14 @@ wm_work_area() {
 
 wm_supports() {
   xprop -root -notype _NET_SUPPORTED 2>/dev/null | grep -qw "$1"
+}
+
+# i3 has no maximised state: tiling a floating window gives it the whole screen, and
+# floating it again gives it the place and size i3 chooses.
+wm_maximise() {
+  if [ "$_wm_name" = i3 ]; then
+    i3-msg "[id=$1] floating $([ "$2" = on ] && echo disable || echo enable)" >/dev/null
+  else
+    wmctrl -i -r "$1" -b "$([ "$2" = on ] && echo add || echo remove),maximized_vert,maximized_horz"
+  fi
 }

@@ -339,12 +339,8 @@ check wm-maximise
 close_stray_windows
 read -r x y w h <<<"$(geometry "$main")"
 before="$x $y $w $h"
-if [ "$wm" = i3 ]; then
-  # i3 has no maximised state: tiling the window gives it the whole screen.
-  i3-msg "[id=$main] floating disable" >/dev/null
-  sleep 1
-else
-  wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
+wm_maximise "$main" on
+if [ "$wm" = i3 ]; then sleep 1; else
   await_geometry "$main" "$ax $ay $aw $ah" "maximised by the window manager"
 fi
 read -r x y w h <<<"$(geometry "$main")"
@@ -360,12 +356,8 @@ for _ in $(seq 10); do [ "$(title "$main")" != "$main_title" ] && break; sleep 0
 [ "$(title "$main")" != "$main_title" ] || fail "\"Change Caption\": the title is still \"$(title "$main")\" after 1 s"
 ! xdotool search --onlyvisible --name "^$random_title\$" >/dev/null 2>&1 ||
   fail "the click on \"Change Caption\" opened a random window"
-if [ "$wm" = i3 ]; then
-  # Floating again, the window takes the place and size i3 chooses.
-  i3-msg "[id=$main] floating enable" >/dev/null
-  sleep 1
-else
-  wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+wm_maximise "$main" off
+if [ "$wm" = i3 ]; then sleep 1; else
   await_geometry "$main" "$before" "restored by the window manager"
 fi
 expect_main_drawn wm-restored "$(geometry "$main")" "after the window manager's restore"
