@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   g++-mingw-w64-x86-64 g++-mingw-w64-i686
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils wmctrl libxtst-dev
+  openbox i3-wm xfwm4 xfce4-panel dbus-daemon
   wine64 wine
 )
 
