@@ -47,11 +47,11 @@ TEST(FrameSizing, PointerShapeIsThatOfThePressDirectionAtEveryPixel) {
 void ExpectSameAsFreshPaint(HWND hWnd, const char* what) {
     const emu::Surface* s = emu::window_surface(hWnd);
     ASSERT_NE(nullptr, s);
-    std::vector<uint32_t> dragged = s->pixels;
+    std::vector<uint32_t> dragged = s->packed();
     ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     s = emu::window_surface(hWnd);
     RECT none = {0, 0, 0, 0};
-    ExpectSameImage(s->pixels, dragged, s->width, s->height, none, what);
+    ExpectSameImage(s->packed(), dragged, s->width, s->height, none, what);
 }
 
 struct DragCase {

@@ -112,5 +112,5 @@ inline void ExpectPixels(HWND hWnd, const std::vector<uint32_t>& expected, int w
     ASSERT_NE(nullptr, s);
     ASSERT_EQ(w, s->width);
     ASSERT_EQ(h, s->height);
-    ExpectSameImage(expected, s->pixels, w, h, skip, what);
+    ExpectSameImage(expected, s->packed(), w, h, skip, what);
 }

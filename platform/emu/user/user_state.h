@@ -149,6 +149,7 @@ void validate(HWND hwnd, const Region& client_region, bool children);
 void erase_now(HWND hwnd, bool children);
 void update_now(HWND hwnd, bool children);
 HWND next_window_to_paint(HWND within = nullptr); // null: any window
+std::unique_ptr<Surface> make_window_surface(int width, int height);
 void resize_surface(Window& w);
 void copy_surface_bits(Window& top, const Region& dest, int dx, int dy);
 void fill_background(HDC dc, const RECT& rect, HBRUSH brush);

@@ -70,7 +70,7 @@ HWND create_window(const CreateRequest& r) {
         w->id = LONG_PTR(r.menu);
     } else {
         w->owner = top_level_of(r.parent);
-        w->surface = std::make_unique<Surface>(w->width(), w->height());
+        w->surface = make_window_surface(w->width(), w->height());
     }
     int extra = cls->info.cbWndExtra;
     if (r.dialog || cls->atom == 0x8002) {

@@ -22,7 +22,7 @@ bool upload_box(const Surface& surface, bool everything, int fb_w, int fb_h, SDL
 
 bool upload_rect(const Surface& surface, SDL_Surface* framebuffer, const SDL_Rect& box) {
     const uint32_t* src = surface.row(box.y) + box.x;
-    const int src_pitch = surface.width * int(sizeof(uint32_t));
+    const int src_pitch = surface.stride * int(sizeof(uint32_t));
     const bool must_lock = SDL_MUSTLOCK(framebuffer);
     if (must_lock && SDL_LockSurface(framebuffer) != 0) return false;
     const int bpp = framebuffer->format->BytesPerPixel;
@@ -31,7 +31,7 @@ bool upload_rect(const Surface& surface, SDL_Surface* framebuffer, const SDL_Rec
     if (framebuffer->format->format == SDL_PIXELFORMAT_XRGB8888) {
         // The usual X11 visual: the same layout as ours, so rows are plain copies.
         for (int y = 0; y < box.h; ++y)
-            std::memcpy(dst + y * framebuffer->pitch, src + size_t(y) * surface.width,
+            std::memcpy(dst + y * framebuffer->pitch, src + size_t(y) * surface.stride,
                         size_t(box.w) * sizeof(uint32_t));
     } else {
         SDL_ConvertPixels(box.w, box.h, SDL_PIXELFORMAT_XRGB8888, src, src_pitch,
