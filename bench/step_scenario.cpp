@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <time.h>
 
@@ -64,18 +65,17 @@ LRESULT CALLBACK PlainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 // Top-level windows with a few children each, out of the dialog's way, so the step pays
 // for however many windows a paint check looks at.
 void open_other_windows(int count, int screen_width, int screen_height) {
-    static ATOM atom = 0;
-    if (!atom) {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = PlainWindowProc;
-        wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
-        wc.lpszClassName = "BenchOther";
-        atom = RegisterClassA(&wc);
-    }
+    // Registered again for each run: every run starts with a fresh window system.
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = PlainWindowProc;
+    wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
+    wc.lpszClassName = "BenchOther";
+    RegisterClassA(&wc);
     for (int i = 0; i < count; ++i) {
         const int x = screen_width - 120 - (i % 10) * 8, y = screen_height - 140 - (i / 10) * 8;
         HWND top = CreateWindowExA(0, "BenchOther", "", WS_POPUP | WS_VISIBLE, x, y, 100, 100,
                                    nullptr, nullptr, nullptr, nullptr);
+        if (!top) std::abort();
         for (int c = 0; c < 5; ++c)
             CreateWindowExA(0, "BenchOther", "", WS_CHILD | WS_VISIBLE, 4 + c * 18, 4, 16, 16, top,
                             nullptr, nullptr, nullptr);
