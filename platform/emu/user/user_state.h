@@ -61,7 +61,8 @@ struct Window {
 
     Region update; // client coordinates
     bool erase_pending = false;
-    unsigned begin_paints = 0; // tells DispatchMessage whether WM_PAINT was handled
+    bool listed_to_paint = false; // in State::may_need_paint
+    unsigned begin_paints = 0;    // tells DispatchMessage whether WM_PAINT was handled
 
     std::unique_ptr<Surface> surface; // top-level windows only
     std::unique_ptr<DialogState> dialog;
@@ -116,6 +117,10 @@ struct State {
         DWORD time = 0;
         POINT pt{};
     } last_click;
+
+    // Windows whose update region was not empty when they were last looked at: the
+    // message loop's check for something to paint looks at these, not at every window.
+    std::vector<HWND> may_need_paint;
 
     // Device contexts handed out by GetDC/BeginPaint, with the window they draw in.
     std::unordered_map<HDC, HWND> open_dcs;
