@@ -1,6 +1,7 @@
 #include "host/headless/png_file.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -47,6 +48,12 @@ bool write_rows(std::FILE* file, const emu::Surface& image, png_byte* row, PngEr
     png_init_io(png, file);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Screenshots are flat colours and sharp edges: the left-neighbour filter turns them
+    // into runs of zeros that run-length coding packs quickly, at a size close to the
+    // default settings' and in a fraction of their time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* src = image.row(y);

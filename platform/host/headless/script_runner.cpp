@@ -39,7 +39,9 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
         case Op::shot:
             add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
                 std::string error;
-                if (write_png(file, capture_screen(host.screen_rect()), &error)) return {};
+                static emu::Surface screen; // kept from one shot to the next
+                capture_screen(host.screen_rect(), screen);
+                if (write_png(file, screen, &error)) return {};
                 return error;
             });
             break;
