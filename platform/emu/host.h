@@ -57,6 +57,11 @@ Host& host();
 enum class MouseButton { left, right };
 void inject_mouse_move(POINT screen);
 void inject_mouse_button(MouseButton button, bool down);
+// The system font's dialog base units (GetDialogBaseUnits, templates without a font of
+// their own): 8 x 16 unless set here, for instance to those of another system whose
+// windows are to be compared pixel for pixel. False, and no change, unless both are
+// positive.
+bool set_system_dialog_units(SIZE units);
 // Moves the stand-in host's clock (hosts with their own clock ignore this).
 void advance_clock(DWORD ms);
 

@@ -94,7 +94,7 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tpl, HWND pa
     if (parent && !find(parent)) return nullptr;
 
     const SIZE units = (t->style & DS_SETFONT) ? dialog_units_of_font(t->point_size, t->face_name)
-                                               : kSystemDialogUnits;
+                                               : system_dialog_units();
     const RECT px = to_pixels(units, t->x, t->y, t->cx, t->cy);
     const POINT at = placement(*t, px, parent);
     CreateRequest r;

@@ -38,7 +38,7 @@ struct WindowClass {
 struct DialogState {
     bool ended = false;
     INT_PTR result = 0;
-    SIZE units = kSystemDialogUnits; // of the template's font with DS_SETFONT
+    SIZE units = system_dialog_units(); // of the template's font with DS_SETFONT
 };
 
 struct Window {
