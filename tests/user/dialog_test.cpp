@@ -65,6 +65,8 @@ TEST_F(Dialog, UnitsAndPlacementFromTheRecord) {
     GetClientRect(dlg, &r);
     EXPECT_TRUE(RectIs(r, 0, 0, x(300), y(150))); // no non-client area
     EXPECT_TRUE(IsWindowVisible(dlg));
+    EXPECT_EQ(LONG(WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | DS_3DLOOK),
+              GetWindowLongA(dlg, GWL_STYLE));
     char cls[16];
     GetClassNameA(dlg, cls, sizeof cls);
     EXPECT_STREQ("#32770", cls);

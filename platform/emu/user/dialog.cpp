@@ -101,7 +101,8 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tpl, HWND pa
     r.ex_style = t->ex_style;
     r.class_name = cls.c_str();
     r.title = t->title.c_str();
-    r.style = t->style & ~WS_VISIBLE;
+    // Every dialog gets the 3-D look, and its style says so (as under Wine).
+    r.style = (t->style | DS_3DLOOK) & ~WS_VISIBLE;
     r.x = at.x, r.y = at.y, r.cx = px.right - px.left, r.cy = px.bottom - px.top;
     r.parent = parent;
     r.instance = instance;
