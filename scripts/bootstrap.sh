@@ -11,6 +11,7 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-i686
   xvfb xdotool imagemagick x11-utils
   wine64 wine
+  python3 python3-pil
 )
 
 missing=()
