@@ -1,12 +1,11 @@
 """Compares what the two programs show: the window tree field by field, and every pixel
 but those of text glyphs.
 
-The two systems draw text in different faces, so text glyphs are left out of the pixel
-comparison by one rule for both sides: a pixel is a glyph when it lies in a glyph box
-of the window seen there and either screen shows one of that window's text colours
-(black, and its frame's light and shadow colours) at it. The boxes come from the window
-tree by the kit's own layout rules; a caption button over the caption bar's title is
-compared as a caption button, and the face under any text is compared everywhere.
+The two systems draw text in different faces (Wine's smoothed, the emulation's not), so
+the boxes where the kit draws text are left out of the pixel comparison, by one rule for
+both sides: the boxes come from the window tree by the kit's own layout rules, and a box
+counts only where its window is the one seen, so a caption button over the caption
+bar's title is compared as a caption button.
 """
 
 import json
@@ -138,83 +137,37 @@ def _nonzero(image):
     return ImageChops.lighter(ImageChops.lighter(r, g), b).point(lambda v: 255 if v else 0)
 
 
-class _Layout:
-    """Who is seen at each pixel (an owner map) and where each window's glyph boxes are
-    seen (a label map), painted bottom to top as the window system stacks them."""
+def _paint(draw, window, kind, dialog_text, clip):
+    """Paints a window's glyph boxes over what lies below it, then its children."""
+    rect = _clip(window["rect"], clip)
+    _fill(draw, rect, 0)
+    left, top = window["rect"][0], window["rect"][1]
+    for box in _text_boxes(window, kind, dialog_text):
+        _fill(draw, _clip((box[0] + left, box[1] + top, box[2] + left, box[3] + top), rect),
+              255)
+    for child in reversed(window["children"]):  # the bottom child first
+        if child["visible"]:
+            _paint(draw, child, _child_kind(kind, child), dialog_text, rect)
 
-    def __init__(self, tree, size):
-        self.owners = Image.new("I", size, 0)
-        self.labels = Image.new("L", size, 0)
-        self.windows = [None]  # by serial number; 0 is the desktop
-        self.boxes = []  # (label, serial, screen box)
-        own, lab = ImageDraw.Draw(self.owners), ImageDraw.Draw(self.labels)
+
+_glyph_masks = {}
+
+
+def glyph_mask(tree, size):
+    """White where a text glyph may be seen: in a glyph box of the window seen there,
+    painted bottom to top as the window system stacks the windows."""
+    key = (json.dumps(tree["windows"]), tuple(size))
+    if key not in _glyph_masks:
+        if len(_glyph_masks) > 64:
+            _glyph_masks.clear()
+        mask = Image.new("L", size, 0)
+        draw = ImageDraw.Draw(mask)
         screen = (0, 0) + tuple(size)
         for window in reversed(tree["windows"]):  # the bottom window first
             if window["visible"] and not window["minimized"]:
-                self._paint(own, lab, window, "dialog", window["text"], screen)
-
-    def _paint(self, own, lab, window, kind, dialog_text, clip):
-        rect = _clip(window["rect"], clip)
-        self.windows.append(window)
-        serial = len(self.windows) - 1
-        _fill(own, rect, serial)
-        _fill(lab, rect, 0)
-        left, top = window["rect"][0], window["rect"][1]
-        for box in _text_boxes(window, kind, dialog_text):
-            seen = _clip((box[0] + left, box[1] + top, box[2] + left, box[3] + top), rect)
-            if seen[0] < seen[2] and seen[1] < seen[3] and len(self.boxes) < 255:
-                self.boxes.append((len(self.boxes) + 1, serial, seen))
-                _fill(lab, seen, len(self.boxes))
-        for child in reversed(window["children"]):  # the bottom child first
-            if child["visible"]:
-                self._paint(own, lab, child, _child_kind(kind, child), dialog_text, rect)
-
-    def glyph_colours(self, serial, native):
-        """Black, and the native colours at the window's first and last pixel where it is
-        seen there: the kit draws text in black and in its frame's light or shadow
-        colour, and its frames put those two colours in these corners. None when no
-        corner is seen."""
-        left, top, right, bottom = self.windows[serial]["rect"]
-        colours = set()
-        for x, y in ((left, top), (right - 1, bottom - 1)):
-            if 0 <= x < native.width and 0 <= y < native.height and \
-                    self.owners.getpixel((x, y)) == serial:
-                colours.add(native.getpixel((x, y)))
-        return colours | {(0, 0, 0)} if colours else None
-
-
-_layouts = {}
-
-
-def _layout(tree, size):
-    key = (json.dumps(tree["windows"]), tuple(size))
-    if key not in _layouts:
-        if len(_layouts) > 64:
-            _layouts.clear()
-        _layouts[key] = _Layout(tree, size)
-    return _layouts[key]
-
-
-def glyph_mask(tree, native, wine):
-    """White where a text glyph may be seen: in a glyph box of the window seen there, where
-    either screen shows one of that window's text colours. Everything else in the box,
-    the face under the text and stray pixels of other colours, is compared."""
-    layout = _layout(tree, native.size)
-    mask = Image.new("L", native.size, 0)
-    for label, serial, box in layout.boxes:
-        region = layout.labels.crop(box).point(lambda v, label=label: 255 if v == label else 0)
-        colours = layout.glyph_colours(serial, native)
-        if colours is None:
-            mask.paste(255, box, region)
-            continue
-        glyph = Image.new("L", region.size, 0)
-        for image in (native.crop(box), wine.crop(box)):
-            for colour in colours:
-                other = _nonzero(ImageChops.difference(image, Image.new("RGB", image.size,
-                                                                        colour)))
-                glyph = ImageChops.lighter(glyph, ImageChops.invert(other))
-        mask.paste(255, box, ImageChops.darker(glyph, region))
-    return mask
+                _paint(draw, window, "dialog", window["text"], screen)
+        _glyph_masks[key] = mask
+    return _glyph_masks[key]
 
 
 def desktop_mask(tree, size):
@@ -248,7 +201,7 @@ def pixel_differences(native, wine, tree, wine_tree=None, limit=12):
     native = native.copy()
     native.paste((0, 0, 0), mask=desktop_mask(tree, native.size))
     diff = _nonzero(ImageChops.difference(native, wine))
-    diff.paste(0, mask=glyph_mask(tree, native, wine))
+    diff.paste(0, mask=glyph_mask(tree, native.size))
     if wine_tree is not None:
         diff.paste(0, mask=minimized_mask(wine_tree, native.size))
     box = diff.getbbox()

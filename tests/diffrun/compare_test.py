@@ -57,6 +57,7 @@ class PixelTest(unittest.TestCase):
             ((20, 20), BAR_LIGHT),  # the bar's title: light copy
             ((45, 50), SHADOW),  # the flat button's shadow copy (origin 24, 7)
             ((91, 18), (0, 0, 0)),  # the caption button's glyph
+            ((46, 50), (120, 120, 120)),  # a smoothed glyph edge
         ]
         for change in cases:
             self.assertEqual(self.differ([change])[0], 0, change)
@@ -64,9 +65,9 @@ class PixelTest(unittest.TestCase):
     def test_everything_else_is_a_difference(self):
         cases = [
             ((10, 10), (143, 127, 97)),  # one unit of blue on the dialog's corner
-            ((46, 50), (1, 0, 0)),  # a glyph box's face in a colour of no text
-            ((90, 17), BAR_LIGHT),  # the bar's light colour on the caption button, under
+            ((89, 20), BAR_LIGHT),  # the bar's light colour on the caption button, under
                                     # the bar's title box: the button is what is seen
+            ((95, 16), BAR_LIGHT),  # ... and on its top row, above its glyph
             ((88, 16), SHADOW),  # the caption button's frame
             ((16, 25), (0, 0, 0)),  # black just before the title's box
         ]
