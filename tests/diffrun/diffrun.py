@@ -116,7 +116,9 @@ def run_seed(seed, args, native, wine, lines=None):
         lines = generate(seed, native, args.actions, args.keys)
     states = native.states_of(lines)
     ended = len(states) < len(lines) + 1
-    subprocess.run(["xdotool"] + POINTER_PARK.replace("move", "mousemove").split(), check=True)
+    # A script stopped at a difference may have left the button down.
+    subprocess.run(["xdotool", "mouseup", "1"] + POINTER_PARK.replace("move", "mousemove").split(),
+                   check=True)
     wine.start()
     try:
         for step, (tree, png) in enumerate(states):
