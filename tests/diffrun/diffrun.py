@@ -193,9 +193,19 @@ def main():
                 given = [line.split("#")[0].strip() for line in f]
             given = [line for line in given if line and line.split()[0] not in ("dump", "shot")]
             seeds = [0]
+        lost = 0
         for n, seed in enumerate(seeds, 1):
             t = time.monotonic()
-            ok = run_seed(seed, args, native, wine, given)
+            try:
+                ok = run_seed(seed, args, native, wine, given)
+            except RuntimeError as error:
+                # Not a difference: the Wine session lost a process. Once more, anew.
+                print("seed %d: %s; starting the inspector again" % (seed, error))
+                lost += 1
+                if lost > 3:
+                    raise
+                wine.restart()
+                ok = run_seed(seed, args, native, wine, given)
             print("seed %d: %s (%.1f s)" % (seed, "same" if ok else "DIFFERENT",
                                             time.monotonic() - t))
             sys.stdout.flush()
@@ -207,7 +217,7 @@ def main():
             n, time.monotonic() - started, len(failed),
             (": seeds " + " ".join(map(str, failed))) if failed else ""))
         return 1 if failed else 0
-    except native_side.ScriptError as error:
+    except (native_side.ScriptError, RuntimeError) as error:
         print("diffrun: %s" % error, file=sys.stderr)
         return 2
     finally:

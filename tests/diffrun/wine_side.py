@@ -65,16 +65,32 @@ class XScreen:
 class WineSide:
     def __init__(self, skindemo, inspector):
         self.skindemo = skindemo
-        self.inspector = subprocess.Popen(
-            ["wine", inspector], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        self.inspector_exe = inspector
+        self.start_inspector()
         self.program = None
         self.last_press = 0.0
         self.screen = XScreen()
 
+    def start_inspector(self):
+        self.inspector = subprocess.Popen(
+            ["wine", self.inspector_exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL, text=True, bufsize=1)
+
+    def restart(self):
+        """After the Wine session lost a process (the server ended under it): both anew."""
+        for process in (self.program, self.inspector):
+            if process is not None and process.poll() is None:
+                process.kill()
+                process.wait()
+        self.program = None
+        self.start_inspector()
+
     def ask(self, command):
-        self.inspector.stdin.write(command + "\n")
-        self.inspector.stdin.flush()
+        try:
+            self.inspector.stdin.write(command + "\n")
+            self.inspector.stdin.flush()
+        except BrokenPipeError:
+            raise RuntimeError("the inspector ended")
         line = self.inspector.stdout.readline()
         if not line:
             raise RuntimeError("the inspector ended")
@@ -93,7 +109,10 @@ class WineSide:
 
     def stop(self):
         if self.running():
-            self.ask("end")
+            try:
+                self.ask("end")
+            except RuntimeError:
+                pass  # the inspector is gone; the program goes by signal below
             try:
                 self.program.wait(timeout=10)
             except subprocess.TimeoutExpired:
