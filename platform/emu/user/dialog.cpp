@@ -12,6 +12,8 @@
 #include "emu/user/dialog_units.h"
 #include "emu/user/user_state.h"
 
+#include <algorithm>
+
 namespace emu::user {
 
 namespace {
@@ -42,6 +44,17 @@ POINT placement(const DialogTemplate& t, const RECT& px, HWND parent) {
     }
     // Positions count from the owner's client area unless DS_ABSALIGN.
     if (parent && !(t.style & (DS_ABSALIGN | WS_CHILD))) ClientToScreen(parent, &at);
+    if (t.style & WS_CHILD) return at;
+    // A pop-up dialog comes up on the screen (not the work area), its far edges a dialog
+    // frame's width (3) inside, its near ones at least at the screen's corner; one too
+    // big for the screen keeps its size at the corner. Observed under Wine.
+    constexpr int kDialogFrame = 3;
+    const RECT screen = emu::host().screen_rect();
+    const int w = px.right - px.left, h = px.bottom - px.top;
+    if (at.x + w > screen.right) at.x = screen.right - w - kDialogFrame;
+    if (at.y + h > screen.bottom) at.y = screen.bottom - h - kDialogFrame;
+    at.x = std::max(at.x, LONG(screen.left));
+    at.y = std::max(at.y, LONG(screen.top));
     return at;
 }
 
