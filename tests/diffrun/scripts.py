@@ -141,12 +141,31 @@ class Generator:
             add(2, lambda: ["key " + rng.choice(["Escape", "Return", "alt+F4"])])
 
         total = sum(weight for weight, _ in choices)
-        pick = rng.uniform(0, total)
-        for weight, make in choices:
-            pick -= weight
-            if pick <= 0:
+        for _ in range(10):
+            pick = rng.uniform(0, total)
+            for weight, make in choices:
+                pick -= weight
+                if pick <= 0:
+                    break
+            lines = [on_screen(line, screen) for line in make()]
+            if not presses_on_desktop(lines, windows):
                 break
-        return [on_screen(line, screen) for line in make()]
+        return lines
+
+
+def presses_on_desktop(lines, windows):
+    """Whether a press lands on no window. Under X the press grabs the pointer for the
+    root window, so Wine sees none of the moves until the release: a difference of the
+    X server, not of the window system, that such scripts would only find again."""
+    point = None
+    for line in lines:
+        words = line.split()
+        if words[0] in ("move", "dblclick"):
+            point = (int(words[1]), int(words[2]))
+        if words[0] in ("down", "dblclick") and point is not None:
+            if not any(contains(w["rect"], point) for w in windows if not w["minimized"]):
+                return True
+    return False
 
 
 def on_screen(line, screen):
