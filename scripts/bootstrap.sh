@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils wmctrl libxtst-dev
   openbox i3-wm xfwm4 xfce4-panel dbus-daemon
   wine64 wine
+  python3 python3-pil
 )
 
 missing=()

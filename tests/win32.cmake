@@ -9,6 +9,11 @@ add_executable(wine_dialog_units ${CMAKE_SOURCE_DIR}/tests/probes/wine_dialog_un
 target_link_libraries(wine_dialog_units PRIVATE user32)
 target_link_options(wine_dialog_units PRIVATE ${WIN32_STATIC_RUNTIME})
 
+# The differential runner's window-tree reader, run beside skindemo.exe under Wine.
+add_executable(diffrun_inspector ${CMAKE_SOURCE_DIR}/tests/diffrun/inspector.cpp)
+target_link_libraries(diffrun_inspector PRIVATE user32)
+target_link_options(diffrun_inspector PRIVATE ${WIN32_STATIC_RUNTIME} -mconsole)
+
 # The platform tests that need only the Win32 API, the class library and the scripted
 # test host: a source qualifies when neither it nor a header of its folder that it
 # includes uses the emulation beyond emu/host.h, reset_window_system, live_windows,

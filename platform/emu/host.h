@@ -57,6 +57,11 @@ Host& host();
 enum class MouseButton { left, right };
 void inject_mouse_move(POINT screen);
 void inject_mouse_button(MouseButton button, bool down);
+// The system font's dialog base units (GetDialogBaseUnits, templates without a font of
+// their own): 8 x 16 unless set here, for instance to those of another system whose
+// windows are to be compared pixel for pixel. False, and no change, unless both are
+// positive.
+bool set_system_dialog_units(SIZE units);
 // A key pressed or released, by its Windows virtual-key code (VK_ESCAPE 0x1B ...; a left
 // or right modifier may be given as VK_LMENU ... or as VK_MENU ...). The key goes to the
 // focus window, else to the active window; the emulation derives the rest: WM_SYSKEY*

@@ -430,6 +430,7 @@ typedef struct tagLOGFONTA {
 
 #define DS_ABSALIGN 0x01L
 #define DS_SYSMODAL 0x02L
+#define DS_3DLOOK 0x04L
 #define DS_SETFONT 0x40L
 #define DS_MODALFRAME 0x80L
 #define DS_CONTROL 0x0400L

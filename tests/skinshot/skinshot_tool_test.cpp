@@ -76,6 +76,8 @@ TEST_F(SkinshotTool, BadCommandLinesExitTwoWithAReason) {
         {"--workarea 0,0,1025,738", "is not a non-empty rectangle on the screen (1024 x 768)"},
         {"--workarea 10,0,10,738", "is not a non-empty rectangle"},
         {"--workarea 0,0,1024,738 --screen 800x600", "on the screen (800 x 600)"},
+        {"--base-units 7", "--base-units wants two positive numbers XxY (e.g. 7x16), got '7'"},
+        {"--base-units 0x16", "--base-units wants two positive numbers"},
         {"--bogus", "skinshot: unknown option '--bogus'"},
         {"a.txt a.txt", "skinshot: more than one script given ('a.txt')"},
         {"missing.txt", "skinshot: cannot read script 'missing.txt': No such file or directory"},
@@ -154,6 +156,26 @@ TEST_F(SkinshotTool, RunsTheRealApplication) {
     EXPECT_EQ(outcome.status, 0) << outcome.error;
     const std::string json = read_file(dir_ / "tree.json");
     EXPECT_NE(json.find("\"text\": \"This is a test window\""), std::string::npos) << json;
+}
+
+// Its template (10, 50, 300 x 150 units) converts with the base units given: x and width
+// in quarters of the base width, y and height in eighths of the base height.
+TEST_F(SkinshotTool, BaseUnitsPlaceTheTemplates) {
+    struct Case {
+        const char* args;
+        const char* rect;
+    };
+    const Case cases[] = {
+        {"", "\"rect\": [20, 100, 620, 400]"},
+        {"--base-units 7x16", "\"rect\": [18, 100, 543, 400]"},
+        {"--base-units=6x13", "\"rect\": [15, 81, 465, 325]"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run(SKINSHOT_BINARY, c.args, "dump tree.json\n");
+        EXPECT_EQ(outcome.status, 0) << c.args << ": " << outcome.error;
+        const std::string json = read_file(dir_ / "tree.json");
+        EXPECT_NE(json.find(c.rect), std::string::npos) << c.args << "\n" << json;
+    }
 }
 
 // Escape, Enter and Alt+F4 each end the main window's modal run, and so the program.

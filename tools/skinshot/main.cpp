@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     headless::HeadlessHost host;
     host.set_screen(options.width, options.height);
     if (options.work_area) host.set_work_area(*options.work_area);
+    if (options.base_units) emu::set_system_dialog_units(*options.base_units);
     const headless::ParsedScript script = headless::parse_script(text, host.screen_rect());
     if (script.error) {
         std::fprintf(stderr, "skinshot: line %d: %s\n", script.error->line,

@@ -7,7 +7,7 @@
 namespace skinshot {
 
 const char kUsage[] =
-    "usage: skinshot [--screen WxH] [--workarea L,T,R,B] [SCRIPT]\n"
+    "usage: skinshot [--screen WxH] [--workarea L,T,R,B] [--base-units XxY] [SCRIPT]\n"
     "Runs the program on a virtual screen, feeding it the input script (standard input\n"
     "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
     "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
@@ -62,7 +62,7 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                 name = arg.substr(0, equals);
                 value = arg.substr(equals + 1);
             }
-            if (name != "--screen" && name != "--workarea")
+            if (name != "--screen" && name != "--workarea" && name != "--base-units")
                 return fail(error, "unknown option '" + name + "'");
             if (equals == std::string::npos) {
                 if (i + 1 >= argc) return fail(error, name + " needs a value");
@@ -78,6 +78,13 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                                            std::to_string(kMaxScreenSide));
                 options->width = n[0];
                 options->height = n[1];
+            } else if (name == "--base-units") {
+                std::vector<int> n;
+                if (!parse_numbers(value, 'x', 2, &n) || n[0] < 1 || n[1] < 1)
+                    return fail(error, "--base-units wants two positive numbers XxY (e.g. 7x16), "
+                                       "got '" +
+                                           value + "'");
+                options->base_units = SIZE{n[0], n[1]};
             } else {
                 work_area_text = value;
             }

@@ -38,8 +38,8 @@ struct WindowClass {
 struct DialogState {
     bool ended = false;
     INT_PTR result = 0;
-    HWND saved_focus = nullptr;      // the control that had the focus when the dialog lost it
-    SIZE units = kSystemDialogUnits; // of the template's font with DS_SETFONT
+    HWND saved_focus = nullptr;         // the control that had the focus when the dialog lost it
+    SIZE units = system_dialog_units(); // of the template's font with DS_SETFONT
 };
 
 struct Window {
