@@ -110,6 +110,7 @@ struct State {
     uintptr_t next_hook = 0x20000;
 
     HWND capture = nullptr;
+    bool capture_took_mouse = false; // a mouse message went to the holder since SetCapture
     HWND active = nullptr;
     HWND focus = nullptr;
     POINT cursor_pos{0, 0};
