@@ -8,7 +8,8 @@ endif()
 
 set(SKINKIT_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
-add_compile_options(${SKINKIT_SANITIZE_FLAGS} -fsanitize=fuzzer-no-link)
+add_compile_options(${SKINKIT_SANITIZE_FLAGS} -fsanitize=fuzzer-no-link
+                    -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage_ignore.txt)
 add_link_options(${SKINKIT_SANITIZE_FLAGS})
 
 # Leaks that one-time library set-up leaves behind (fontconfig's caches) are the only
