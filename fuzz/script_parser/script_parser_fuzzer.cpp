@@ -17,7 +17,7 @@ namespace {
 
 constexpr RECT kScreen{0, 0, 1024, 768};
 // Longest reason: a few quoted words, each cut short, plus the fixed text around them.
-constexpr size_t kMaxReason = 400;
+constexpr size_t kMaxReason = 800;
 
 void fail(const char* what) {
     std::fprintf(stderr, "invariant broken: %s\n", what);

@@ -1,5 +1,7 @@
 #include "host/headless/script_parser.h"
 
+#include "host/headless/quoted_text.h"
+
 #include <gtest/gtest.h>
 
 namespace headless {
@@ -134,10 +136,10 @@ TEST(ScriptParser, EchoedWordsAreQuotedEscapedAndCutShort) {
         {"move 1\x07 2", "'1\\x07' is not an integer"},
         {"wait 1\x7f", "'1\\x7f' is not an integer"},
         {"jump\\", "unknown command 'jump\\\\'"},
-        {long_word, "unknown command '" + std::string(64, 'z') + "'..."},
+        {long_word, "unknown command '" + std::string(kQuotedTextMax, 'z') + "'..."},
         {"move " + std::string(100000, '0') + "5000 0", "x 5000 is off the screen (0 to 1023)"},
         {"wait " + std::string(100000, '0') + "-1",
-         "'" + std::string(64, '0') + "'..." + " is not an integer"},
+         "'" + std::string(kQuotedTextMax, '0') + "'..." + " is not an integer"},
         {"shot \"a\0b.png\""s, "file name 'a\\x00b.png' holds a NUL byte"},
         {"dump a\0.json"s, "file name 'a\\x00.json' holds a NUL byte"},
     };

@@ -8,8 +8,9 @@
 
 namespace headless {
 
-// Longest part of the text kept; a longer one is cut there and ends in "...".
-constexpr size_t kQuotedTextMax = 64;
+// Longest part of the text kept (room for a long path); a longer one is cut there and
+// ends in "...".
+constexpr size_t kQuotedTextMax = 256;
 
 // 'text', with control bytes, DEL, C1 controls and bytes that are not UTF-8 written as
 // \xNN (a backslash as \\), so a NUL cannot cut the message short and an escape sequence
