@@ -4,6 +4,7 @@
 // - a script with an error has no commands, and the error names a line of the script;
 // - commands come in line order, their points lie on the screen, files are named;
 // - an error reason is one short line of printable text, whatever the script held.
+#include "host/headless/quoted_text.h"
 #include "host/headless/script_parser.h"
 
 #include <cstddef>
@@ -16,8 +17,8 @@
 namespace {
 
 constexpr RECT kScreen{0, 0, 1024, 768};
-// Longest reason: a few quoted words, each cut short, plus the fixed text around them.
-constexpr size_t kMaxReason = 800;
+// Longest reason: one quoted word, cut short, and the fixed text around it.
+constexpr size_t kMaxReason = headless::kQuotedTextMax + 100;
 
 void fail(const char* what) {
     std::fprintf(stderr, "invariant broken: %s\n", what);

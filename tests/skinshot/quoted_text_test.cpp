@@ -33,7 +33,11 @@ TEST(QuotedText, PrintableUtf8StaysAndEverythingElseIsEscaped) {
         EXPECT_EQ(quoted_for_message(c.text), c.echoed);
 }
 
-TEST(QuotedText, LongTextIsCutShort) {
+TEST(QuotedText, LongTextIsCutShortEscapesIncluded) {
+    std::string escapes;
+    for (size_t i = 0; i < kQuotedTextMax / 4; ++i)
+        escapes += "\\x01";
+    EXPECT_EQ(quoted_for_message(std::string(kQuotedTextMax, '\x01')), "'" + escapes + "'...");
     EXPECT_EQ(quoted_for_message(std::string(kQuotedTextMax, 'a')),
               "'" + std::string(kQuotedTextMax, 'a') + "'");
     EXPECT_EQ(quoted_for_message(std::string(kQuotedTextMax + 1, 'a')),

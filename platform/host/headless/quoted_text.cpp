@@ -38,7 +38,8 @@ std::string quoted_for_message(std::string_view text) {
     static const char kHex[] = "0123456789abcdef";
     std::string out = "'";
     size_t i = 0;
-    while (i < text.size() && i < kQuotedTextMax) {
+    // Counted in what is echoed, so escapes cannot make it four times as long.
+    while (i < text.size() && out.size() - 1 < kQuotedTextMax) {
         const size_t length = printable_utf8_length(text, i);
         if (text[i] == '\\') {
             out += "\\\\";

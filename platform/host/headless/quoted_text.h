@@ -8,8 +8,8 @@
 
 namespace headless {
 
-// Longest part of the text kept (room for a long path); a longer one is cut there and
-// ends in "...".
+// Longest echo of a text between the quotes, escapes included (room for a long path); a
+// longer text is cut there and ends in "...".
 constexpr size_t kQuotedTextMax = 256;
 
 // 'text', with control bytes, DEL, C1 controls and bytes that are not UTF-8 written as
