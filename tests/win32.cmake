@@ -11,9 +11,9 @@ target_link_options(wine_dialog_units PRIVATE ${WIN32_STATIC_RUNTIME})
 
 # The platform tests that need only the Win32 API, the class library and the scripted
 # test host: a source qualifies when neither it nor a header of its folder that it
-# includes uses the emulation beyond emu/host.h, reset_window_system, live_windows and
-# the step driver's steps (tests/wine/win32_support gives those on Windows; the virtual
-# clock and the pointer warps it has not).
+# includes uses the emulation beyond emu/host.h, reset_window_system, live_windows,
+# inject_key and the step driver's steps (tests/wine/win32_support gives those on
+# Windows; the virtual clock and the pointer warps it has not).
 function(win32_portable_tests out dir)
   file(GLOB candidates CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   set(kept)
@@ -29,8 +29,8 @@ function(win32_portable_tests out dir)
         string(APPEND all "${header}")
       endif()
     endforeach()
-    string(REGEX REPLACE "emu::(reset_window_system|live_windows)|#include \"emu/host.h\"" ""
-                         rest "${all}")
+    string(REGEX REPLACE "emu::(reset_window_system|live_windows|inject_key)|#include \"emu/host.h\""
+                         "" rest "${all}")
     if(NOT rest MATCHES "emu::|emu/|host/|headless|AdvanceClock|Warps\\(|screen_rect|work_area|gmock")
       list(APPEND kept ${src})
     endif()

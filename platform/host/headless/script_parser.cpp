@@ -1,5 +1,6 @@
 #include "host/headless/script_parser.h"
 
+#include "host/headless/key_names.h"
 #include "host/headless/quoted_text.h"
 
 #include <charconv>
@@ -8,7 +9,7 @@
 namespace headless {
 namespace {
 
-enum class Args { none, point, ms, file };
+enum class Args { none, point, ms, file, chord };
 
 struct Syntax {
     const char* name;
@@ -27,6 +28,7 @@ constexpr Syntax kCommands[] = {
     {"wait", Op::wait, Args::ms},
     {"shot", Op::shot, Args::file},
     {"dump", Op::dump, Args::file},
+    {"key", Op::key, Args::chord},
 };
 
 // The longest single wait: the clock is a 32-bit millisecond count, and a signed half of
@@ -97,6 +99,8 @@ const char* arguments_wanted(Args args) {
         return "1 argument (MS)";
     case Args::file:
         return "1 argument (FILE)";
+    case Args::chord:
+        return "1 argument (KEY)";
     }
     return "";
 }
@@ -143,6 +147,11 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
             return "file name " + quoted_for_message(words[1]) + " holds a NUL byte";
         command->file = words[1];
         return "";
+    case Args::chord: {
+        KeyChord chord = parse_key_chord(words[1]);
+        command->keys = std::move(chord.keys);
+        return chord.error;
+    }
     }
     return "";
 }
