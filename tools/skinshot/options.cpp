@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "host/headless/quoted_text.h"
+
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -63,7 +65,7 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                 value = arg.substr(equals + 1);
             }
             if (name != "--screen" && name != "--workarea" && name != "--base-units")
-                return fail(error, "unknown option '" + name + "'");
+                return fail(error, "unknown option " + headless::quoted_for_message(name));
             if (equals == std::string::npos) {
                 if (i + 1 >= argc) return fail(error, name + " needs a value");
                 value = argv[++i];
@@ -71,8 +73,8 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
             if (name == "--screen") {
                 std::vector<int> n;
                 if (!parse_numbers(value, 'x', 2, &n))
-                    return fail(error,
-                                "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got '" + value + "'");
+                    return fail(error, "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got " +
+                                           headless::quoted_for_message(value));
                 if (n[0] < 1 || n[1] < 1 || n[0] > kMaxScreenSide || n[1] > kMaxScreenSide)
                     return fail(error, "--screen " + value + ": each side must be 1 to " +
                                            std::to_string(kMaxScreenSide));
@@ -90,7 +92,9 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
             }
             continue;
         }
-        if (script_given) return fail(error, "more than one script given ('" + arg + "')");
+        if (script_given)
+            return fail(error,
+                        "more than one script given (" + headless::quoted_for_message(arg) + ")");
         options->script = arg;
         script_given = true;
     }
@@ -99,8 +103,8 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
         std::vector<int> n;
         if (!parse_numbers(*work_area_text, ',', 4, &n))
             return fail(error, "--workarea wants LEFT,TOP,RIGHT,BOTTOM (e.g. 0,0,1024,738), "
-                               "got '" +
-                                   *work_area_text + "'");
+                               "got " +
+                                   headless::quoted_for_message(*work_area_text));
         const RECT r{n[0], n[1], n[2], n[3]};
         if (r.left < 0 || r.top < 0 || r.right > options->width || r.bottom > options->height ||
             r.left >= r.right || r.top >= r.bottom)

@@ -1,5 +1,7 @@
 #include "host/headless/key_names.h"
 
+#include "host/headless/quoted_text.h"
+
 #include <cctype>
 
 namespace headless {
@@ -63,14 +65,14 @@ KeyChord parse_key_chord(std::string_view text) {
         const std::string name = lower(part);
         if (name.empty()) {
             chord.keys.clear();
-            chord.error = "'" + std::string(text) + "' has an empty key name";
+            chord.error = quoted_for_message(text) + " has an empty key name";
             return chord;
         }
         std::optional<UINT> vk = modifier_named(name);
         if (last && !vk) vk = key_named(name);
         if (!vk) {
             chord.keys.clear();
-            chord.error = (last ? "unknown key '" : "unknown modifier '") + std::string(part) + "'";
+            chord.error = (last ? "unknown key " : "unknown modifier ") + quoted_for_message(part);
             return chord;
         }
         chord.keys.push_back(*vk);

@@ -1,5 +1,8 @@
 #include "host/headless/png_file.h"
 
+#include "host/headless/quoted_text.h"
+#include "host/headless/replacing_file.h"
+
 #include <png.h>
 #include <zlib.h>
 
@@ -106,24 +109,21 @@ bool read_rows(std::FILE* file, std::vector<png_byte>* rgb, png_uint_32* width, 
 } // namespace
 
 bool write_png(const std::string& path, const emu::Surface& image, std::string* error) {
-    const std::string what = "cannot write '" + path + "': ";
+    const std::string what = "cannot write " + quoted_for_message(path) + ": ";
     if (image.width <= 0 || image.height <= 0) return fail(error, what + "the image is empty");
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return fail(error, what + std::strerror(errno));
+    ReplacingFile file;
+    std::string reason;
+    if (!file.open(path, &reason)) return fail(error, what + reason);
     std::vector<png_byte> row(size_t(image.width) * 3);
     PngErrors errors;
-    bool ok = write_rows(file, image, row.data(), &errors);
-    if (std::fclose(file) != 0 && ok) {
-        std::snprintf(errors.message, sizeof errors.message, "%s", std::strerror(errno));
-        ok = false;
-    }
-    if (ok) return true;
-    std::remove(path.c_str());
-    return fail(error, what + errors.message);
+    if (!write_rows(file.stream(), image, row.data(), &errors))
+        return fail(error, what + errors.message);
+    if (!file.commit(&reason)) return fail(error, what + reason);
+    return true;
 }
 
 bool read_png(const std::string& path, emu::Surface* image, std::string* error) {
-    const std::string what = "cannot read '" + path + "': ";
+    const std::string what = "cannot read " + quoted_for_message(path) + ": ";
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return fail(error, what + std::strerror(errno));
     std::vector<png_byte> rgb;

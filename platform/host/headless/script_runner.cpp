@@ -1,6 +1,8 @@
 #include "host/headless/script_runner.h"
 
 #include "host/headless/png_file.h"
+#include "host/headless/quoted_text.h"
+#include "host/headless/replacing_file.h"
 #include "host/headless/screen_composer.h"
 #include "host/headless/window_dump.h"
 
@@ -120,6 +122,16 @@ bool ScriptRunner::close_program() {
 
 std::optional<int> ScriptRunner::first_line_not_run() const {
     if (next_ < steps_.size()) return steps_[next_].line;
+    return std::nullopt;
+}
+
+std::optional<ScriptError> check_output_targets(const std::vector<Command>& commands) {
+    for (const Command& c : commands) {
+        if (c.op != Op::shot && c.op != Op::dump) continue;
+        if (std::optional<std::string> problem = output_target_problem(c.file))
+            return ScriptError{c.line,
+                               "cannot write " + quoted_for_message(c.file) + ": " + *problem};
+    }
     return std::nullopt;
 }
 
