@@ -15,7 +15,7 @@
 namespace {
 
 using bench::Gesture;
-using bench::ScenarioSpec;
+using bench::ScenarioSetup;
 
 const char* name_of(Gesture g) {
     switch (g) {
@@ -33,9 +33,9 @@ const char* name_of(Gesture g) {
     return "?";
 }
 
-void run_timed(benchmark::State& state, ScenarioSpec spec) {
+void run_timed(benchmark::State& state, ScenarioSetup setup) {
     for (auto _ : state) {
-        const bench::ScenarioResult r = bench::run_scenario(spec);
+        const bench::ScenarioResult r = bench::run_scenario(setup);
         if (!r.gesture_took_effect) {
             state.SkipWithError("the window neither moved nor changed size");
             return;
@@ -50,10 +50,10 @@ void run_timed(benchmark::State& state, ScenarioSpec spec) {
     }
 }
 
-void run_counted(benchmark::State& state, ScenarioSpec spec) {
-    spec.count_pixels = true;
+void run_counted(benchmark::State& state, ScenarioSetup setup) {
+    setup.count_pixels = true;
     for (auto _ : state) {
-        const bench::ScenarioResult r = bench::run_scenario(spec);
+        const bench::ScenarioResult r = bench::run_scenario(setup);
         if (!r.gesture_took_effect || r.changed == 0) {
             state.SkipWithError("the window did not change");
             return;
@@ -70,9 +70,9 @@ void run_counted(benchmark::State& state, ScenarioSpec spec) {
     }
 }
 
-void add(const std::string& name, void (*fn)(benchmark::State&, ScenarioSpec),
-         const ScenarioSpec& spec) {
-    benchmark::RegisterBenchmark(name.c_str(), fn, spec)
+void add(const std::string& name, void (*fn)(benchmark::State&, ScenarioSetup),
+         const ScenarioSetup& setup) {
+    benchmark::RegisterBenchmark(name.c_str(), fn, setup)
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond)
@@ -96,15 +96,15 @@ void register_all() {
     for (auto [w, h] : {std::pair{1200, 600}, std::pair{1920, 1080}, std::pair{2560, 1440}})
         add("resize_step/right/" + size_name(w, h), run_timed, {Gesture::right, w, h, 192});
     for (int others : {0, 1, 10, 50}) {
-        ScenarioSpec spec{Gesture::drag, 600, 300};
-        spec.other_windows = others;
-        add("drag_step_with_windows/" + std::to_string(others), run_timed, spec);
+        ScenarioSetup setup{Gesture::drag, 600, 300};
+        setup.other_windows = others;
+        add("drag_step_with_windows/" + std::to_string(others), run_timed, setup);
     }
     for (Gesture g : {Gesture::left, Gesture::right, Gesture::top, Gesture::bottom})
         for (int stride : {1, 2}) {
-            ScenarioSpec spec{g, 600, 300, 96, stride};
+            ScenarioSetup setup{g, 600, 300, 96, stride};
             add(std::string("pixels_per_step/") + name_of(g) + "/" + std::to_string(stride) + "px",
-                run_counted, spec);
+                run_counted, setup);
         }
 }
 

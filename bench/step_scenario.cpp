@@ -84,7 +84,7 @@ void open_other_windows(int count, int screen_width, int screen_height) {
 
 // The pointer's press point in the dialog's client coordinates, and the direction in
 // which a step moves it.
-void press_and_direction(const ScenarioSpec& s, POINT* press, POINT* out) {
+void press_and_direction(const ScenarioSetup& s, POINT* press, POINT* out) {
     switch (s.gesture) {
     case Gesture::drag: {
         const RECT bar = CaptionBarRect(kCaptionStyle, true, s.width, s.height);
@@ -125,12 +125,12 @@ double quantile(std::vector<double> sample, double q) {
     return sample[std::min(sample.size() - 1, rank == 0 ? 0 : rank - 1)];
 }
 
-ScenarioResult run_scenario(const ScenarioSpec& spec) {
+ScenarioResult run_scenario(const ScenarioSetup& setup) {
     emu::reset_window_system();
     TimingHost host;
     emu::set_host(&host);
-    const int screen_w = std::max(1024, kLeft * 2 + spec.width + kSwing * spec.stride + 160);
-    const int screen_h = std::max(768, kTop * 2 + spec.height + kSwing * spec.stride + 160);
+    const int screen_w = std::max(1024, kLeft * 2 + setup.width + kSwing * setup.stride + 160);
+    const int screen_h = std::max(768, kTop * 2 + setup.height + kSwing * setup.stride + 160);
     host.set_screen(screen_w, screen_h);
 
     CSkinDialog dlg("Benchmark", 2, TRUE, 0, kCaptionStyle, 0);
@@ -138,7 +138,7 @@ ScenarioResult run_scenario(const ScenarioSpec& spec) {
     record.dlg.style = WS_POPUP | WS_VISIBLE;
     // The system font's dialog units are 2 x 2 pixels.
     record.dlg.x = short(kLeft / 2), record.dlg.y = short(kTop / 2);
-    record.dlg.cx = short(spec.width / 2), record.dlg.cy = short(spec.height / 2);
+    record.dlg.cx = short(setup.width / 2), record.dlg.cy = short(setup.height / 2);
     dlg.InitModalIndirect(&record.dlg, NULL, NULL);
 
     ScenarioResult result;
@@ -146,11 +146,11 @@ ScenarioResult run_scenario(const ScenarioSpec& spec) {
     emu::Surface before;
     emu::gdi::PixelWrites writes_before;
     POINT press{}, out{};
-    press_and_direction(spec, &press, &out);
+    press_and_direction(setup, &press, &out);
     POINT pointer{kLeft + press.x, kTop + press.y};
 
     host.queue([&] {
-        open_other_windows(spec.other_windows, screen_w, screen_h);
+        open_other_windows(setup.other_windows, screen_w, screen_h);
         ::GetWindowRect(dlg.GetSafeHwnd(), &start);
         emu::inject_mouse_move(pointer);
     });
@@ -159,7 +159,7 @@ ScenarioResult run_scenario(const ScenarioSpec& spec) {
         RECT now{};
         ::GetWindowRect(dlg.GetSafeHwnd(), &now);
         if (!EqualRect(&now, &start)) result.gesture_took_effect = true;
-        if (!spec.count_pixels) return;
+        if (!setup.count_pixels) return;
         const emu::gdi::PixelWrites w = emu::gdi::pixel_writes();
         result.painted += w.painted - writes_before.painted;
         result.erased += w.erased - writes_before.erased;
@@ -167,13 +167,13 @@ ScenarioResult run_scenario(const ScenarioSpec& spec) {
         result.cleared += w.cleared - writes_before.cleared;
         result.changed += changed_pixels(before, *emu::window_surface(dlg.GetSafeHwnd()));
     };
-    for (int i = 0; i < spec.steps; ++i) {
+    for (int i = 0; i < setup.steps; ++i) {
         // Out for kSwing steps, back for kSwing, and so on.
         const int sign = (i / kSwing) % 2 == 0 ? 1 : -1;
         host.queue([&, sign] {
-            pointer.x += sign * out.x * spec.stride;
-            pointer.y += sign * out.y * spec.stride;
-            if (spec.count_pixels) {
+            pointer.x += sign * out.x * setup.stride;
+            pointer.y += sign * out.y * setup.stride;
+            if (setup.count_pixels) {
                 const emu::Surface* s = emu::window_surface(dlg.GetSafeHwnd());
                 const std::vector<uint32_t> packed = s->packed();
                 before.width = s->width, before.height = s->height, before.stride = s->width;

@@ -10,7 +10,7 @@ namespace bench {
 
 enum class Gesture { drag, left, right, top, bottom };
 
-struct ScenarioSpec {
+struct ScenarioSetup {
     Gesture gesture = Gesture::right;
     int width = 600, height = 300;
     int steps = 400;           // timed pointer steps of `stride` pixels, back and forth
@@ -29,7 +29,7 @@ struct ScenarioResult {
     bool gesture_took_effect = false; // the window moved or changed size
 };
 
-ScenarioResult run_scenario(const ScenarioSpec& spec);
+ScenarioResult run_scenario(const ScenarioSetup& setup);
 
 // The q-quantile (0..1) of a sample, by nearest rank.
 double quantile(std::vector<double> sample, double q);

@@ -14,7 +14,7 @@ cd "$root"
 cmake --preset native >/dev/null
 cmake --build --preset native --target skinshot
 cmake --preset mingw64 >/dev/null
-cmake --build --preset mingw64 --target skindemo diffrun_inspector wine_dialog_units
+cmake --build --preset mingw64 --target skindemo diffrun_tree_reader wine_dialog_units
 exec tests/diffrun/run_diffrun.sh build/native/skinshot build/mingw64/skindemo.exe \
-  build/mingw64/diffrun_inspector.exe build/mingw64/wine_dialog_units.exe \
+  build/mingw64/diffrun_tree_reader.exe build/mingw64/wine_dialog_units.exe \
   build/native/diffrun-prefix "$@"

@@ -10,9 +10,9 @@ target_link_libraries(wine_dialog_units PRIVATE user32)
 target_link_options(wine_dialog_units PRIVATE ${WIN32_STATIC_RUNTIME})
 
 # The differential runner's window-tree reader, run beside skindemo.exe under Wine.
-add_executable(diffrun_inspector ${CMAKE_SOURCE_DIR}/tests/diffrun/inspector.cpp)
-target_link_libraries(diffrun_inspector PRIVATE user32)
-target_link_options(diffrun_inspector PRIVATE ${WIN32_STATIC_RUNTIME} -mconsole)
+add_executable(diffrun_tree_reader ${CMAKE_SOURCE_DIR}/tests/diffrun/tree_reader.cpp)
+target_link_libraries(diffrun_tree_reader PRIVATE user32)
+target_link_options(diffrun_tree_reader PRIVATE ${WIN32_STATIC_RUNTIME} -mconsole)
 
 # The platform tests that need only the Win32 API, the class library and the scripted
 # test host: a source qualifies when neither it nor a header of its folder that it

@@ -159,7 +159,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--skinshot", required=True)
     parser.add_argument("--skindemo", required=True, help="skindemo.exe")
-    parser.add_argument("--inspector", required=True, help="diffrun_inspector.exe")
+    parser.add_argument("--tree-reader", required=True, help="diffrun_tree_reader.exe")
     parser.add_argument("--base-units", required=True, help="Wine's dialog base units, XxY")
     parser.add_argument("--seeds", default="1-10", help="e.g. 1-200 or 3,7,11")
     parser.add_argument("--actions", type=int, default=10, help="actions a script")
@@ -177,7 +177,7 @@ def main():
 
     os.makedirs(args.out, exist_ok=True)
     workdir = tempfile.mkdtemp(prefix="diffrun-")
-    wine = wine_side.WineSide(args.skindemo, args.inspector)
+    wine = wine_side.WineSide(args.skindemo, args.tree_reader)
     try:
         probe = wine.dump()
         work = probe["workarea"]
@@ -200,7 +200,7 @@ def main():
                 ok = run_seed(seed, args, native, wine, given)
             except RuntimeError as error:
                 # Not a difference: the Wine session lost a process. Once more, anew.
-                print("seed %d: %s; starting the inspector again" % (seed, error))
+                print("seed %d: %s; starting the tree reader again" % (seed, error))
                 lost += 1
                 if lost > 3:
                     raise

@@ -2,20 +2,20 @@
 # Differential run: random input scripts played by the native program (skinshot) and by
 # skindemo.exe under Wine on a private Xvfb screen, compared after every line.
 #
-#   run_diffrun.sh SKINSHOT SKINDEMO_EXE INSPECTOR_EXE DIALOG_UNITS_EXE PREFIX_DIR [OPTIONS]
+#   run_diffrun.sh SKINSHOT SKINDEMO_EXE TREE_READER_EXE DIALOG_UNITS_EXE PREFIX_DIR [OPTIONS]
 #
 # OPTIONS go to diffrun.py: --seeds 1-200, --actions N, --keys, --keep-going, --out DIR.
 # Exits 77 (skipped) when Wine, Xvfb, xdotool or Python's imaging library is missing.
 set -uo pipefail
 
-usage="usage: run_diffrun.sh SKINSHOT SKINDEMO_EXE INSPECTOR_EXE DIALOG_UNITS_EXE PREFIX_DIR [OPTIONS]"
-skinshot=${1:?$usage} skindemo=${2:?$usage} inspector=${3:?$usage} units_exe=${4:?$usage}
+usage="usage: run_diffrun.sh SKINSHOT SKINDEMO_EXE TREE_READER_EXE DIALOG_UNITS_EXE PREFIX_DIR [OPTIONS]"
+skinshot=${1:?$usage} skindemo=${2:?$usage} tree_reader=${3:?$usage} units_exe=${4:?$usage}
 prefix_dir=${5:?$usage}
 shift 5
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine/wine_session.sh"
 
-for file in "$skinshot" "$skindemo" "$inspector" "$units_exe"; do
+for file in "$skinshot" "$skindemo" "$tree_reader" "$units_exe"; do
   if ! [ -f "$file" ]; then
     echo "FAIL: $file is missing: build the native and mingw64 presets first" >&2
     exit 1
@@ -45,4 +45,4 @@ if ! [ "${bx:-0}" -gt 0 ] 2>/dev/null || ! [ "${by:-0}" -gt 0 ] 2>/dev/null; the
 fi
 
 "$python" "$here/diffrun.py" --skinshot "$skinshot" --skindemo "$skindemo" \
-  --inspector "$inspector" --base-units "${bx}x${by}" "$@"
+  --tree-reader "$tree_reader" --base-units "${bx}x${by}" "$@"

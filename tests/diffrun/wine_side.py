@@ -1,5 +1,5 @@
 """The Win32 program under Wine: started per script, driven with xdotool, watched through
-the inspector (a Win32 program in the same Wine session that dumps the window tree) and
+the tree reader (a Win32 program in the same Wine session that dumps the window tree) and
 through the X server's own pixels."""
 
 import ctypes
@@ -63,37 +63,37 @@ class XScreen:
 
 
 class WineSide:
-    def __init__(self, skindemo, inspector):
+    def __init__(self, skindemo, tree_reader):
         self.skindemo = skindemo
-        self.inspector_exe = inspector
-        self.start_inspector()
+        self.tree_reader_exe = tree_reader
+        self.start_tree_reader()
         self.program = None
         self.last_press = 0.0
         self.screen = XScreen()
 
-    def start_inspector(self):
-        self.inspector = subprocess.Popen(
-            ["wine", self.inspector_exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    def start_tree_reader(self):
+        self.tree_reader = subprocess.Popen(
+            ["wine", self.tree_reader_exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL, text=True, bufsize=1)
 
     def restart(self):
         """After the Wine session lost a process (the server ended under it): both anew."""
-        for process in (self.program, self.inspector):
+        for process in (self.program, self.tree_reader):
             if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()
         self.program = None
-        self.start_inspector()
+        self.start_tree_reader()
 
     def ask(self, command):
         try:
-            self.inspector.stdin.write(command + "\n")
-            self.inspector.stdin.flush()
+            self.tree_reader.stdin.write(command + "\n")
+            self.tree_reader.stdin.flush()
         except BrokenPipeError:
-            raise RuntimeError("the inspector ended")
-        line = self.inspector.stdout.readline()
+            raise RuntimeError("the tree reader ended")
+        line = self.tree_reader.stdout.readline()
         if not line:
-            raise RuntimeError("the inspector ended")
+            raise RuntimeError("the tree reader ended")
         return line.strip()
 
     def dump(self):
@@ -112,7 +112,7 @@ class WineSide:
             try:
                 self.ask("end")
             except RuntimeError:
-                pass  # the inspector is gone; the program goes by signal below
+                pass  # the tree reader is gone; the program goes by signal below
             try:
                 self.program.wait(timeout=10)
             except subprocess.TimeoutExpired:
@@ -126,7 +126,7 @@ class WineSide:
             self.ask("quit")
         except (RuntimeError, BrokenPipeError):
             pass
-        self.inspector.wait(timeout=10)
+        self.tree_reader.wait(timeout=10)
 
     def _xdotool(self, *args):
         subprocess.run(["xdotool"] + [str(a) for a in args], check=True)

@@ -7,7 +7,7 @@
 // Commands on standard input, one a line; each answer is one line on standard output:
 //   dump   the tree as one line of JSON
 //   end    terminates the programs whose windows are shown; answers "ended N"
-//   quit   ends the inspector
+//   quit   ends the tree reader
 #include <windows.h>
 
 #include <cstdio>
