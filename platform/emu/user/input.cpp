@@ -1,7 +1,8 @@
 // Mouse input from the host. Events (keys too, keyboard.cpp) wait in the input queue as
-// they came and are routed when the message loop takes them, as on Windows: the capture holder gets
-// everything (client coordinates may be negative); otherwise the deepest visible window under the
-// pointer does, unless it or an ancestor is disabled, in which case the event is dropped.
+// they came and are routed when the message loop takes them, as on Windows: the capture
+// holder gets everything (client coordinates may be negative); otherwise the deepest
+// visible window under the pointer does, unless it or an ancestor is disabled, in which
+// case the event is dropped.
 // Without capture, WM_SETCURSOR (hit code, mouse message) precedes each mouse message.
 // A second press on the same window of a CS_DBLCLKS class becomes a double click when it
 // comes less than GetDoubleClickTime() later and less than half of SM_CXDOUBLECLK /
