@@ -12,6 +12,12 @@ usage="usage: run_diffrun.sh SKINSHOT SKINDEMO_EXE TREE_READER_EXE DIALOG_UNITS_
 skinshot=${1:?$usage} skindemo=${2:?$usage} tree_reader=${3:?$usage} units_exe=${4:?$usage}
 prefix_dir=${5:?$usage}
 shift 5
+# The runner works in folders of its own: every path it is given must not depend on where
+# it was started.
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
+skinshot=$(absolute "$skinshot") skindemo=$(absolute "$skindemo")
+tree_reader=$(absolute "$tree_reader") units_exe=$(absolute "$units_exe")
+prefix_dir=$(absolute "$prefix_dir")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine/wine_session.sh"
 
