@@ -79,6 +79,22 @@ TEST_F(Input, SetCursorPosTellsTheWindowUnderThePointer) {
     EXPECT_EQ(250, p.x);
 }
 
+TEST_F(Input, HidingATopLevelWindowTellsTheWindowNowUnderThePointer) {
+    // Observed under Wine: a dialog closed over its owner's button lets the button hear of
+    // the pointer at once. A window hidden elsewhere sends nothing.
+    HWND over = rec.Create("over", WS_POPUP | WS_VISIBLE, 100, 100, 60, 60);
+    HWND away = rec.Create("away", WS_POPUP | WS_VISIBLE, 600, 600, 60, 60);
+    emu::inject_mouse_move(POINT{130, 130});
+    Pump();
+    rec.Clear();
+    ShowWindow(away, SW_HIDE);
+    Pump();
+    EXPECT_TRUE(SameSequence({}, Mouse()));
+    ShowWindow(over, SW_HIDE);
+    Pump();
+    EXPECT_TRUE(SameSequence({"child WM_MOUSEMOVE"}, Mouse()));
+}
+
 TEST_F(Input, ReleaseCaptureMovesOnlyAfterAChildTookInput) {
     // Observed under Wine with real pointer input: the window under the pointer hears of
     // it at once only when a child holding the capture had mouse input.
