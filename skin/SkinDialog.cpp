@@ -13,13 +13,14 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_MOUSEMOVE()
 ON_WM_DESTROY()
 ON_WM_CTLCOLOR()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CSkinDialog::CSkinDialog(CString strCaption, int nScheme, BOOL bSizable, DWORD /*dwReserved1*/,
                          UINT nCaptionStyle, DWORD /*dwReserved2*/)
     : CDialog(), m_nSizeDir(0), m_strCaption(strCaption), m_nScheme(SkinReduceScheme(nScheme)),
       m_bSizable(LOBYTE(bSizable)), m_pCaptionBar(NULL), m_bSizing(0), m_ptGrab(0, 0),
-      m_bMaximized(0), m_rcRestore(0, 0, 0, 0) {
+      m_bMaximized(0), m_rcRestore(0, 0, 0, 0), m_bSizingSelf(0) {
     // Without its bar the dialog still works: every use of the bar below skips a null one.
     try {
         m_pCaptionBar = new CCaptionBar(m_nScheme, nCaptionStyle);
@@ -99,19 +100,35 @@ void CSkinDialog::SetMaximized(BOOL bMaximize) {
         GetWindowRect(&m_rcRestore);
         CRect rcWork;
         ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
-        MoveWindow(rcWork.left, rcWork.top, rcWork.Width(), rcWork.Height(), TRUE);
+        MoveSelf(rcWork);
         if (HasCaptionBarWindow()) m_pCaptionBar->RecalcLayout(TRUE);
         InvalidateRect(NULL, TRUE);
         m_bMaximized = 1;
     } else {
         // Before any maximise there is nowhere to go back to: the window stays put.
-        if (!m_rcRestore.IsRectEmpty())
-            MoveWindow(m_rcRestore.left, m_rcRestore.top, m_rcRestore.Width(), m_rcRestore.Height(),
-                       TRUE);
+        if (!m_rcRestore.IsRectEmpty()) MoveSelf(m_rcRestore);
         m_bMaximized = 0;
         if (HasCaptionBarWindow()) m_pCaptionBar->RecalcLayout(TRUE);
         InvalidateRect(NULL, TRUE);
     }
+}
+
+void CSkinDialog::MoveSelf(const CRect& rcWindow) {
+    m_bSizingSelf = 1;
+    MoveWindow(rcWindow.left, rcWindow.top, rcWindow.Width(), rcWindow.Height(), TRUE);
+    m_bSizingSelf = 0;
+}
+
+void CSkinDialog::OnSize(UINT nType, int cx, int cy) {
+    CDialog::OnSize(nType, cx, cy);
+    // A size given from outside (a window manager's maximise or tiling, another program's
+    // SetWindowPos) gets what the kit's own maximise does after its move: the bar laid out
+    // on the new edges and everything repainted. Windows keeps the pixels a resized window
+    // had, so without it the bar keeps its length and old frame lines stay inside. The
+    // size sent while the window is created comes before the bar exists.
+    if (m_bSizingSelf || nType == SIZE_MINIMIZED || !HasCaptionBarWindow()) return;
+    m_pCaptionBar->RecalcLayout(TRUE);
+    InvalidateRect(NULL, TRUE);
 }
 
 HBRUSH CSkinDialog::OnCtlColor(CDC* /*pDC*/, CWnd* /*pWnd*/, UINT /*nCtlColor*/) {

@@ -35,8 +35,13 @@ protected:
     CPoint m_ptGrab;
     BYTE m_bMaximized;
     CRect m_rcRestore;
+    // Set while the kit moves or sizes its own window: its own paths lay the bar out and
+    // repaint after the move, so the size message the move sends is not theirs to answer.
+    BYTE m_bSizingSelf;
 
     void ApplySize(CRect rcWindow);
+    // MoveWindow, repainting, for the kit's own moves and sizes.
+    void MoveSelf(const CRect& rcWindow);
 
     // The bar's window exists (it may be missing: the bar object may not have been
     // allocated, or the dialog has no window yet).
@@ -51,5 +56,6 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnDestroy();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 };

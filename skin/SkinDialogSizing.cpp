@@ -82,7 +82,7 @@ void CSkinDialog::ApplySize(CRect rcWindow) {
     ScreenToClient(&rcWindow);
     rcWindow = FrameClampSize(rcWindow, FrameMinSize(nCaptionStyle));
     ClientToScreen(&rcWindow);
-    MoveWindow(rcWindow.left, rcWindow.top, rcWindow.Width(), rcWindow.Height(), TRUE);
+    MoveSelf(rcWindow);
     ScreenToClient(&rcWindow);
 
     if (HasCaptionBarWindow()) m_pCaptionBar->RecalcLayout(TRUE);

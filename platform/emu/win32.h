@@ -322,6 +322,11 @@ typedef struct tagLOGFONTA {
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
+// WM_SIZE's wParam: the kind of size change.
+#define SIZE_RESTORED 0
+#define SIZE_MINIMIZED 1
+#define SIZE_MAXIMIZED 2
+
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
 #define MK_SHIFT 0x0004

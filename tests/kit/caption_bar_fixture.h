@@ -42,13 +42,22 @@ inline bool DumpFlag(const headless::HeadlessHost& host, HWND hWnd, const char* 
     return json.compare(field + std::strlen(flag) + 4, 4, "true") == 0;
 }
 
+// A skinned dialog whose window a test can size the way the dialog sizes itself: the
+// layout that follows is then the test's to call.
+class CBarTestDialog : public CSkinDialog {
+public:
+    CBarTestDialog(LPCTSTR lpszCaption, BOOL bSizable, UINT nStyle)
+        : CSkinDialog(lpszCaption, 0, bSizable, 0, nStyle, 0) {}
+    void SizeWithoutLayout(const CRect& rcWindow) { MoveSelf(rcWindow); }
+};
+
 // Runs one skinned dialog modally. Steps queued before Run() execute one per idle turn
 // of the dialog's message loop; when they are used up the dialog is cancelled.
 class CaptionBarTest : public ::testing::Test {
 protected:
     test_support::HeadlessSession session;
     test_support::StepDriver& host = session.host;
-    std::unique_ptr<CSkinDialog> dlg;
+    std::unique_ptr<CBarTestDialog> dlg;
     SKINDLGTEMPLATE tmpl = {};
 
     void TearDown() override { dlg.reset(); }
@@ -57,7 +66,7 @@ protected:
     // as the dialog's own size changes do, unless bPlace is false (creation as it came).
     void Open(UINT nStyle, bool bSizable, int W = 300, int H = 200, bool bPlace = true,
               const char* caption = "Caption") {
-        dlg.reset(new CSkinDialog(caption, 0, bSizable, 0, nStyle, 0));
+        dlg.reset(new CBarTestDialog(caption, bSizable, nStyle));
         tmpl.dlg.style = WS_POPUP | WS_VISIBLE;
         tmpl.dlg.x = 40;
         tmpl.dlg.y = 30;
@@ -81,7 +90,7 @@ protected:
     }
 
     void Resize(int W, int H, bool bLayout) {
-        ::SetWindowPos(Dialog(), NULL, kDialogX, kDialogY, W, H, SWP_NOZORDER);
+        dlg->SizeWithoutLayout(CRect(kDialogX, kDialogY, kDialogX + W, kDialogY + H));
         if (bLayout) Bar()->RecalcLayout(TRUE);
     }
 

@@ -22,8 +22,8 @@ constexpr UINT kWmParentNotify = 0x0210;
 constexpr UINT kSwpNoClientSize = 0x0800;
 constexpr UINT kSwpNoClientMove = 0x1000;
 constexpr UINT kSwpStateChanged = 0x8000;
-constexpr WPARAM kSizeRestored = 0;
-constexpr WPARAM kSizeMinimized = 1;
+constexpr WPARAM kSizeRestored = SIZE_RESTORED;
+constexpr WPARAM kSizeMinimized = SIZE_MINIMIZED;
 constexpr int kMinimizedPos = -32000;
 constexpr int kMinimizedWidth = 160, kMinimizedHeight = 24;
 // DWLP_MSGRESULT, DWLP_DLGPROC and DWLP_USER.
