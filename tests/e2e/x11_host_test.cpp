@@ -120,6 +120,64 @@ TEST(PlacementTracker, AnswerThatDiffersIsTheTruthOnceRequestsHaveHadTheirTime) 
     }
 }
 
+// i3 puts a new floating window where its decorations would have put it, and honours a
+// move asked afterwards: the first placement after the map is asked back once, unless it
+// is an answer, comes late, or the program has asked for another place since.
+TEST(PlacementTracker, FirstPlacementElsewhereAfterTheMapIsAskedBackOnce) {
+    const RECT elsewhere{22, 118, 622, 418}, earlier{10, 10, 610, 310}, later{300, 300, 900, 600};
+    struct Case {
+        const char* what;
+        std::optional<RECT> asked_before_map, asked_after_map;
+        DWORD report_at;
+        RECT report;
+        bool asks_again;
+    };
+    const Case cases[] = {
+        {"placed elsewhere", std::nullopt, std::nullopt, kT0 + 10, elsewhere, true},
+        {"placed where asked", std::nullopt, std::nullopt, kT0 + 10, kCreated, false},
+        {"placed too late", std::nullopt, std::nullopt,
+         kT0 + emu::x11::PlacementTracker::kMapAnswerMs, elsewhere, false},
+        {"program moved since", std::nullopt, later, kT0 + 10, elsewhere, false},
+        {"answer to a request", earlier, std::nullopt, kT0 + 10, earlier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emu::x11::PlacementTracker t(kCreated);
+        RECT at_map = kCreated;
+        if (c.asked_before_map) {
+            ASSERT_TRUE(t.request(*c.asked_before_map, kT0));
+            at_map = *c.asked_before_map;
+        }
+        t.mapped(at_map, kT0);
+        if (c.asked_after_map) {
+            ASSERT_TRUE(t.request(*c.asked_after_map, kT0));
+        }
+        const std::optional<RECT> again = t.ask_again(c.report, c.report_at);
+        EXPECT_EQ(again.has_value(), c.asks_again);
+        if (again) {
+            EXPECT_TRUE(same(again, at_map));
+        }
+    }
+
+    // After asking back: the answer is no news; a refusal leaves the window manager's
+    // place the truth; and it is asked once only.
+    for (const bool honoured : {true, false}) {
+        SCOPED_TRACE(honoured ? "honoured" : "refused");
+        emu::x11::PlacementTracker t(kCreated);
+        t.mapped(kCreated, kT0);
+        ASSERT_TRUE(same(t.ask_again(elsewhere, kT0 + 10), kCreated));
+        EXPECT_FALSE(t.reported(elsewhere)) << "the place asked back is awaited";
+        EXPECT_FALSE(t.ask_again(elsewhere, kT0 + 20)) << "asked once only";
+        if (honoured) {
+            EXPECT_FALSE(t.reported(kCreated));
+            EXPECT_FALSE(t.awaiting());
+        } else {
+            EXPECT_TRUE(
+                same(t.expire(kT0 + 10 + emu::x11::PlacementTracker::kAnswerMs), elsewhere));
+        }
+    }
+}
+
 // ---- images on a real X server -----------------------------------------------------------
 
 TEST(WindowImage, ReachesTheWindowThroughSharedMemoryAndPlainRequests) {

@@ -13,11 +13,32 @@ bool same(const RECT& a, const RECT& b) {
 } // namespace
 
 bool PlacementTracker::request(const RECT& wanted, DWORD now) {
+    asked_at_map_.reset(); // the program wants another place now
     const RECT& last = pending_.empty() ? actual_ : pending_.back();
     if (same(wanted, last)) return false;
     pending_.push_back(wanted);
     deadline_ = now + kAnswerMs;
     return true;
+}
+
+void PlacementTracker::mapped(const RECT& asked, DWORD now) {
+    asked_at_map_ = asked;
+    map_deadline_ = now + kMapAnswerMs;
+}
+
+std::optional<RECT> PlacementTracker::ask_again(const RECT& real, DWORD now) {
+    if (!asked_at_map_) return std::nullopt;
+    // Answers to requests sent before the map may still come; the desktop's own
+    // placement is what follows them.
+    if (std::any_of(pending_.begin(), pending_.end(), [&](const RECT& r) { return same(r, real); }))
+        return std::nullopt;
+    const RECT asked = *asked_at_map_;
+    asked_at_map_.reset();
+    const bool in_time = DWORD(now - map_deadline_) >= 0x80000000u;
+    if (!in_time || same(asked, real)) return std::nullopt;
+    pending_.push_back(asked);
+    deadline_ = now + kAnswerMs;
+    return asked;
 }
 
 std::optional<RECT> PlacementTracker::reported(const RECT& real) {

@@ -8,6 +8,12 @@
 // the desktop's own doing: it is the truth at once when nothing is awaited, else once
 // the requests have stayed unanswered for kAnswerMs (a window manager that refuses a
 // move may say nothing at all).
+//
+// A window manager may put a window it has just framed elsewhere than asked and still
+// honour a move asked afterwards (i3 places a new floating window where its own title
+// bar and border would have put it, then drops them for a borderless one): the first
+// report after the map that is not an answer and differs from the place asked at the
+// map asks for that place once more, if it comes within kMapAnswerMs.
 #pragma once
 
 #include "emu/win32.h"
@@ -20,12 +26,18 @@ namespace emu::x11 {
 class PlacementTracker {
 public:
     static constexpr DWORD kAnswerMs = 250;
+    static constexpr DWORD kMapAnswerMs = 1000;
 
     // Where the window stands when it is created.
     explicit PlacementTracker(const RECT& created) : actual_(created) {}
 
     // The emulated window wants `wanted`: true when it must be asked of the desktop.
     bool request(const RECT& wanted, DWORD now);
+    // The window was mapped asking for `asked`.
+    void mapped(const RECT& asked, DWORD now);
+    // A report about the framed window, before reported(): the place to ask for once
+    // more, if any; it is then awaited as a request.
+    std::optional<RECT> ask_again(const RECT& real, DWORD now);
     // The desktop says the window stands at `real`: the rectangle the emulated window
     // must take, if any (it may already stand there).
     std::optional<RECT> reported(const RECT& real);
@@ -41,6 +53,8 @@ private:
     RECT actual_;
     std::deque<RECT> pending_; // oldest first
     DWORD deadline_ = 0;
+    std::optional<RECT> asked_at_map_;
+    DWORD map_deadline_ = 0;
 };
 
 } // namespace emu::x11

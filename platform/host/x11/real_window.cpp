@@ -147,6 +147,15 @@ void RealWindow::set_placement_hints(const RECT& r) {
     set_cardinals(conn_, window_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hints);
 }
 
+void RealWindow::configure(const RECT& r) {
+    const uint32_t geometry[] = {uint32_t(r.left), uint32_t(r.top), uint32_t(r.right - r.left),
+                                 uint32_t(r.bottom - r.top)};
+    xcb_configure_window(conn_, window_,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         geometry);
+}
+
 void RealWindow::set_title(const std::string& title) {
     title_ = title;
     set_string(conn_, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, title);
@@ -174,12 +183,7 @@ bool RealWindow::sync(DWORD now) {
     // A minimised window keeps its real place; Windows parks it far off screen.
     if (!iconic) {
         if (placement_.request(r, now)) {
-            const uint32_t geometry[] = {uint32_t(r.left), uint32_t(r.top),
-                                         uint32_t(r.right - r.left), uint32_t(r.bottom - r.top)};
-            xcb_configure_window(conn_, window_,
-                                 XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
-                                     XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                                 geometry);
+            configure(r);
             if (!visible_) set_placement_hints(r);
         }
     }
@@ -196,6 +200,7 @@ bool RealWindow::sync(DWORD now) {
         set_cardinals(conn_, window_, x_.atoms().net_wm_state, XCB_ATOM_ATOM, states);
         set_placement_hints(r);
         xcb_map_window(conn_, window_);
+        placement_.mapped(r, now);
         exposed_all();
         mapped = true;
     } else if (!visible && visible_) {
@@ -251,10 +256,14 @@ void RealWindow::sync_requested(uint64_t value) {
     configured_since_request_ = false;
 }
 
-DesktopNews RealWindow::placed_at(const RECT& real) {
+DesktopNews RealWindow::placed_at(const RECT& real, DWORD now) {
     const RECT before = placement_.actual();
     DesktopNews news;
+    // Only a window manager frames a window; another client's move is no placement.
+    const std::optional<RECT> again =
+        parent_ != x_.root() ? placement_.ask_again(real, now) : std::nullopt;
     const std::optional<RECT> placed = placement_.reported(real);
+    if (again) configure(*again);
     // Under a window manager the size changes after pictures sent for it, which the
     // server clipped to the old size; a compositing one shows the window as soon as the
     // counter says so, before any exposure is handled.
@@ -263,21 +272,22 @@ DesktopNews RealWindow::placed_at(const RECT& real) {
     return news;
 }
 
-DesktopNews RealWindow::configured(const xcb_configure_notify_event_t& e, bool synthetic) {
+DesktopNews RealWindow::configured(const xcb_configure_notify_event_t& e, bool synthetic,
+                                   DWORD now) {
     if (sync_value_) configured_since_request_ = true;
     const RECT size{0, 0, e.width, e.height};
     // A synthetic event from the window manager, and a real one about a window right on
     // the root, say where the window stands on the screen. A real one about a window in a
     // frame is relative to the frame: the server is asked where that is, without waiting.
     if (synthetic || parent_ == x_.root())
-        return placed_at(RECT{e.x, e.y, e.x + size.right, e.y + size.bottom});
+        return placed_at(RECT{e.x, e.y, e.x + size.right, e.y + size.bottom}, now);
     if (position_question_) xcb_discard_reply(conn_, position_question_->sequence);
     position_question_ = xcb_translate_coordinates(conn_, window_, x_.root(), 0, 0);
     size_in_question_ = SIZE{size.right, size.bottom};
     return DesktopNews{};
 }
 
-DesktopNews RealWindow::poll_position_reply() {
+DesktopNews RealWindow::poll_position_reply(DWORD now) {
     if (!position_question_) return DesktopNews{};
     void* reply = nullptr;
     xcb_generic_error_t* error = nullptr;
@@ -290,7 +300,7 @@ DesktopNews RealWindow::poll_position_reply() {
     const RECT real{at->dst_x, at->dst_y, at->dst_x + size_in_question_.cx,
                     at->dst_y + size_in_question_.cy};
     std::free(reply);
-    return placed_at(real);
+    return placed_at(real, now);
 }
 
 void RealWindow::reparented(xcb_window_t parent, int x, int y) {

@@ -45,7 +45,7 @@ public:
     void set_cursor(xcb_cursor_t cursor);
 
     // Events about this window. Each returns what the emulation must be told.
-    DesktopNews configured(const xcb_configure_notify_event_t& e, bool synthetic);
+    DesktopNews configured(const xcb_configure_notify_event_t& e, bool synthetic, DWORD now);
     void reparented(xcb_window_t parent, int x, int y);
     DesktopNews mapped();
     DesktopNews unmapped();
@@ -56,7 +56,7 @@ public:
     // picture for its next configure has been sent (_NET_WM_SYNC_REQUEST).
     void sync_requested(uint64_t value);
     // A reply to the position question a configure raised, if it has come.
-    DesktopNews poll_position_reply();
+    DesktopNews poll_position_reply(DWORD now);
     // Requests the desktop left unanswered past their time.
     DesktopNews expire(DWORD now);
     std::optional<DWORD> deadline() const;
@@ -65,8 +65,9 @@ private:
     void set_title(const std::string& title);
     void set_hints(xcb_window_t owner);
     void set_placement_hints(const RECT& r);
+    void configure(const RECT& r);
     void change_net_state(xcb_atom_t state, bool on);
-    DesktopNews placed_at(const RECT& real);
+    DesktopNews placed_at(const RECT& real, DWORD now);
 
     const XConnection& x_;
     xcb_connection_t* conn_;

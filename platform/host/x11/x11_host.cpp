@@ -132,7 +132,7 @@ bool X11Host::expire_and_poll_replies() {
     for (const auto& [hwnd, real] : windows_)
         handles.push_back(hwnd);
     for (HWND hwnd : handles) {
-        if (RealWindow* real = find(hwnd)) changed |= tell(*real, real->poll_position_reply());
+        if (RealWindow* real = find(hwnd)) changed |= tell(*real, real->poll_position_reply(now));
         if (RealWindow* real = find(hwnd)) changed |= tell(*real, real->expire(now));
     }
     return changed;
@@ -208,7 +208,7 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
         RealWindow* real = find(e.window);
         if (!real) return false;
-        if (tell(*real, real->configured(e, synthetic))) return true;
+        if (tell(*real, real->configured(e, synthetic, now_ms()))) return true;
         // No news for the emulation; a compositing window manager may still wait for
         // the picture at this size.
         real->present();
