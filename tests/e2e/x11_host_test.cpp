@@ -540,6 +540,26 @@ TEST_F(X11HostTest, MoveTheDesktopRefusesIsUndone) {
     EXPECT_EQ(at(100, 100), kRed);
 }
 
+// A window manager taking over the screen may lose a map asked of it meanwhile (openbox,
+// right after it announces itself): the host asks again, and the window shows.
+TEST_F(X11HostTest, MapLostToAWindowManagerTakingOverIsAskedAgain) {
+    x11_screen::refuse_requests(); // takes the map request and does nothing with it
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    ASSERT_NE(at(100, 100), kRed) << "shown although the map went to the other client";
+    const unsigned long real = host_->real_window_of(hwnd);
+    x11_screen::close(); // that client goes away, and its part with it
+    ASSERT_TRUE(x11_screen::open());
+    // The close request only wakes the waiting host once the map has had its time.
+    std::thread later([real] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        x11_screen::ask_to_close(real);
+    });
+    ASSERT_TRUE(host_->wait_for_input());
+    later.join();
+    host_->round_trip();
+    EXPECT_EQ(at(100, 100), kRed);
+}
+
 // Without a window manager (or under a tiling one) nothing minimises the window: the
 // minimise is undone, so the window still takes input.
 TEST_F(X11HostTest, MinimiseThatDoesNotHappenIsUndone) {

@@ -85,6 +85,18 @@ void refuse_requests() {
     XSync(display, False);
 }
 
+void ask_to_close(unsigned long window) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &e);
+    XSync(display, False);
+}
+
 void set_work_area(int x, int y, int width, int height) {
     const long area[] = {x, y, width, height};
     XChangeProperty(display, DefaultRootWindow(display),

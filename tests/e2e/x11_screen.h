@@ -27,6 +27,9 @@ void uncover();
 // move, size and map request of other clients to us, and we carry none of them out (a
 // desktop that refuses programmatic moves). Ends when the connection closes.
 void refuse_requests();
+// Asks the window's client to close it (WM_DELETE_WINDOW), as a window manager's close
+// button does.
+void ask_to_close(unsigned long window);
 // Sets the root's _NET_WORKAREA for one desktop, as a panel's window manager would.
 void set_work_area(int x, int y, int width, int height);
 

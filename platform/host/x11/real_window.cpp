@@ -28,6 +28,10 @@ constexpr uint32_t kNetWmStateRemove = 0, kNetWmStateAdd = 1;
 // A window manager that minimises does so at once; one that has not within this time
 // will not (a tiling window manager, or none at all).
 constexpr DWORD kIconifyMs = 500;
+// A window manager that is taking over the screen may lose a map asked of it meanwhile
+// (openbox, right after it announces itself): a window that has neither been shown nor
+// framed within this time is asked for again.
+constexpr DWORD kMapMs = 500;
 
 std::string window_text(HWND hwnd) {
     char text[256] = {};
@@ -201,12 +205,14 @@ bool RealWindow::sync(DWORD now) {
         set_placement_hints(r);
         xcb_map_window(conn_, window_);
         placement_.mapped(r, now);
+        map_deadline_ = now + kMapMs;
         exposed_all();
         mapped = true;
     } else if (!visible && visible_) {
         if (really_mapped_) ++unmaps_expected_;
         xcb_unmap_window(conn_, window_);
         iconify_deadline_.reset();
+        map_deadline_.reset();
     }
     if (visible && iconic && !iconic_) {
         // ICCCM: ask the window manager to minimise; it may not.
@@ -305,6 +311,7 @@ DesktopNews RealWindow::poll_position_reply(DWORD now) {
 
 void RealWindow::reparented(xcb_window_t parent, int x, int y) {
     parent_ = parent;
+    if (parent != x_.root()) map_deadline_.reset(); // the window manager has it
     if (parent == x_.root()) {
         const RECT a = placement_.actual();
         placement_.reported(RECT{x, y, x + a.right - a.left, y + a.bottom - a.top});
@@ -313,6 +320,7 @@ void RealWindow::reparented(xcb_window_t parent, int x, int y) {
 
 DesktopNews RealWindow::mapped() {
     really_mapped_ = true;
+    map_deadline_.reset();
     exposed_all();
     DesktopNews news;
     // Shown again by the desktop (its task bar) while the emulation has it minimised.
@@ -339,6 +347,13 @@ DesktopNews RealWindow::unmapped() {
 
 DesktopNews RealWindow::expire(DWORD now) {
     DesktopNews news;
+    if (map_deadline_ && DWORD(now - *map_deadline_) < 0x80000000u) {
+        map_deadline_.reset();
+        if (visible_ && !iconic_ && !really_mapped_) {
+            xcb_map_window(conn_, window_);
+            map_deadline_ = now + kMapMs;
+        }
+    }
     if (iconify_deadline_ && DWORD(now - *iconify_deadline_) < 0x80000000u) {
         // The desktop did not minimise: the window is still there and must take input.
         iconify_deadline_.reset();
@@ -354,6 +369,7 @@ DesktopNews RealWindow::expire(DWORD now) {
 
 std::optional<DWORD> RealWindow::deadline() const {
     std::optional<DWORD> d = placement_.deadline();
+    if (map_deadline_ && (!d || DWORD(*map_deadline_ - *d) >= 0x80000000u)) d = map_deadline_;
     if (iconify_deadline_ && (!d || DWORD(*iconify_deadline_ - *d) >= 0x80000000u))
         d = iconify_deadline_;
     return d;

@@ -85,6 +85,7 @@ private:
     bool really_mapped_ = false;            // the server's MapNotify / UnmapNotify
     int unmaps_expected_ = 0;               // our own hides
     std::optional<DWORD> iconify_deadline_; // asked the desktop to minimise, not yet done
+    std::optional<DWORD> map_deadline_;     // asked to be shown, neither shown nor framed yet
     RECT lost_{0, 0, 0x7FFF, 0x7FFF};       // what the server lost and must get again
     std::string title_;
     uint32_t counter_ = 0;               // the SYNC counter, 0 without the extension
