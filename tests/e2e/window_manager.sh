@@ -2,7 +2,8 @@
 # directory, and waits until it manages the screen. Sourced by the end-to-end scripts.
 #
 #   wm_require NAME         returns 1 (after saying why) when the manager is not installed
-#   wm_start NAME DIR       openbox | i3 | xfwm4 (with an xfce4-panel along the bottom)
+#   wm_start NAME DIR       openbox | i3 | xfwm4 (with an xfce4-panel along the bottom) |
+#                           mutter (GNOME's, compositing, no panel)
 #   wm_stop                 ends what wm_start started
 #
 # Each manager keeps its defaults, so the tests see what a new user sees; only what would
@@ -10,6 +11,7 @@
 #
 #   wm_supports ATOM        the manager lists ATOM in _NET_SUPPORTED
 #   wm_maximise ID on|off   the manager maximises the window, or restores it
+#   wm_move_modifier        the key held to drag a window by any point (xdotool's name)
 
 wm_require() {
   local tool
@@ -17,6 +19,7 @@ wm_require() {
   openbox) set -- openbox ;;
   i3) set -- i3 i3-msg ;;
   xfwm4) set -- xfwm4 xfce4-panel dbus-run-session ;;
+  mutter) set -- mutter dbus-run-session ;;
   *)
     echo "unknown window manager $1" >&2
     return 1
@@ -25,7 +28,7 @@ wm_require() {
   for tool in "$@" wmctrl xprop; do
     if ! command -v "$tool" >/dev/null; then
       echo "skipped: $tool is not installed (Debian packages openbox, i3-wm, xfwm4," \
-        "xfce4-panel, dbus-daemon, wmctrl, x11-utils)"
+        "xfce4-panel, mutter, dbus-daemon, wmctrl, x11-utils)"
       return 1
     fi
   done
@@ -92,6 +95,11 @@ wm_start() {
     XDG_CONFIG_HOME="$dir/config" setsid dbus-run-session -- sh -c \
       'xfwm4 --compositor=off & xfce4-panel & wait' >"$dir/wm.log" 2>&1 &
     ;;
+  mutter)
+    # As an X11 window and compositing manager; its settings come over its own bus.
+    XDG_CONFIG_HOME="$dir/config" setsid dbus-run-session -- \
+      mutter --x11 --replace --sm-disable >"$dir/wm.log" 2>&1 &
+    ;;
   esac
   _wm_pid=$! # leads a process group of its own (setsid)
   local _
@@ -133,6 +141,10 @@ wm_work_area() {
 
 wm_supports() {
   xprop -root -notype _NET_SUPPORTED 2>/dev/null | grep -qw "$1"
+}
+
+wm_move_modifier() {
+  if [ "$_wm_name" = mutter ]; then echo super; else echo alt; fi
 }
 
 # i3 has no maximised state: tiling a floating window gives it the whole screen, and

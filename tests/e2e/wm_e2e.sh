@@ -3,7 +3,7 @@
 # starts it, driven with xdotool, and checked against what the X server shows (window
 # geometry and properties, and screenshots), never against what the program believes.
 #
-#   wm_e2e.sh WM SKINDEMO [CHECK=REASON...]        WM: openbox | i3 | xfwm4
+#   wm_e2e.sh WM SKINDEMO [CHECK=REASON...]        WM: openbox | i3 | xfwm4 | mutter
 #
 # DISPLAY must name an empty 1024 x 768 X server (xvfb_run.sh makes one); the script starts
 # the window manager itself. Each CHECK=REASON marks a check known to fail, REASON naming
@@ -328,9 +328,10 @@ else
 fi
 
 check wm-move
-# Alt+drag on the face of the main window: the window manager moves it by (80, 50).
+# Alt+drag (Super+drag under mutter) on the face of the main window: the window manager
+# moves it by (80, 50).
 read -r x y w h <<<"$(geometry "$main")"
-drag $((x + 500)) $((y + 250)) $((x + 580)) $((y + 300)) alt
+drag $((x + 500)) $((y + 250)) $((x + 580)) $((y + 300)) "$(wm_move_modifier)"
 await_geometry "$main" "$((x + 80)) $((y + 50)) $w $h" "after the window manager's move by (80, 50)"
 expect_main_drawn wm-moved "$(geometry "$main")" "after the window manager's move"
 probe_input wm-moved-probe "a click after the window manager's move"
