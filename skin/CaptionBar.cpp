@@ -72,7 +72,9 @@ CCaptionButton*& CCaptionBar::ButtonAt(int nIndex) {
 CSkinDialog* CCaptionBar::GetDialog() {
     HWND hWndParent = ::GetParent(m_hWnd);
     if (hWndParent == NULL) return NULL;
-    return static_cast<CSkinDialog*>(CWnd::FromHandle(hWndParent));
+    // Only a skinned dialog has the caption, sizing and maximise state the bar asks for;
+    // inside any other window the bar is a bare one.
+    return dynamic_cast<CSkinDialog*>(CWnd::FromHandlePermanent(hWndParent));
 }
 
 int CCaptionBar::OnCreate(LPCREATESTRUCT) {

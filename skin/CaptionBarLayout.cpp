@@ -1,7 +1,5 @@
 #include "skin/CaptionBarLayout.h"
 
-#include "skin/CaptionBar.h"
-
 static RECT MakeRect(int left, int top, int right, int bottom) {
     RECT rc;
     rc.left = left;
@@ -12,10 +10,11 @@ static RECT MakeRect(int left, int top, int right, int bottom) {
 }
 
 CAPTIONMARGINS CaptionBarMargins(bool bSizable) {
-    // The top and bottom bars of a sizable dialog end 6 pixels short of the right edge,
-    // one more than every other margin there.
-    if (bSizable) return CAPTIONMARGINS{5, 11, 23, 10};
-    return CAPTIONMARGINS{1, 2, 19, 2};
+    // The bar lies inside the sizing frame's inner line, or else inside the border. The
+    // top and bottom bars of a sizable dialog end one pixel further from the right edge
+    // than from the left.
+    const int m = bSizable ? FRAME_INSET : SKIN_BORDER;
+    return CAPTIONMARGINS{m, 2 * m + (bSizable ? 1 : 0), m + CAPTION_BAR_THICKNESS, 2 * m};
 }
 
 bool CaptionBarIsHorizontal(UINT nStyle) {
@@ -35,8 +34,10 @@ RECT CaptionBarRect(UINT nStyle, bool bSizable, int W, int H) {
 RECT CaptionButtonCell(UINT nStyle, int w, int k) {
     const int step = CAPTION_CELL_SIZE * k;
     if (CaptionBarIsHorizontal(nStyle))
-        return MakeRect(w - 17 - step, 1, w - 1 - step, 1 + CAPTION_CELL_SIZE);
-    return MakeRect(1, 1 + step, w - 1, 1 + CAPTION_CELL_SIZE + step);
+        return MakeRect(w - SKIN_BORDER - CAPTION_CELL_SIZE - step, SKIN_BORDER,
+                        w - SKIN_BORDER - step, SKIN_BORDER + CAPTION_CELL_SIZE);
+    return MakeRect(SKIN_BORDER, SKIN_BORDER + step, w - SKIN_BORDER,
+                    SKIN_BORDER + CAPTION_CELL_SIZE + step);
 }
 
 bool CaptionButtonsMoved(UINT nStyle, const RECT& rcOld, const RECT& rcNew) {
@@ -94,6 +95,7 @@ RECT CaptionBarEndLine(UINT nStyle, int w, int h) {
 
 RECT CaptionBarFillRect(UINT nStyle, int w, int h, int nButtons) {
     const int strip = CAPTION_CELL_SIZE * nButtons;
-    if (CaptionBarIsHorizontal(nStyle)) return MakeRect(1, 1, w - strip, h - 1);
-    return MakeRect(1, 1 + strip, w - 1, h - 1);
+    const int b = SKIN_BORDER;
+    if (CaptionBarIsHorizontal(nStyle)) return MakeRect(b, b, w - strip, h - b);
+    return MakeRect(b, b + strip, w - b, h - b);
 }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "afx/afxwin.h"
+#include "skin/CaptionBarStyle.h"
+#include "skin/SkinMetrics.h"
 
-#define CAPTION_BAR_THICKNESS 18
-#define CAPTION_CELL_SIZE 16
 #define CAPTION_BUTTON_SLOTS 5 // close, maximise, minimise, pin, top-most
 
 // Distances of the bar from the dialog's edges; a sizing frame pushes the bar inwards.

@@ -1,13 +1,18 @@
 #include "skin/FrameZones.h"
 
-#include "skin/CaptionBar.h"
+#include "skin/CaptionBarStyle.h"
+#include "skin/SkinMetrics.h"
 
 FRAMEZONE FrameZoneAt(int x, int y, int w, int h) {
-    // Tested in this order; the first band that holds the point decides.
-    if (y >= h - 6) return x < 20 ? FZ_BOTTOMLEFT : x > w - 20 ? FZ_BOTTOMRIGHT : FZ_BOTTOM;
-    if (y <= 6) return x < 20 ? FZ_TOPLEFT : x > w - 20 ? FZ_TOPRIGHT : FZ_TOP;
-    if (x >= w - 6) return y < 20 ? FZ_TOPRIGHT : y >= h - 20 ? FZ_BOTTOMRIGHT : FZ_RIGHT;
-    if (x <= 6) return y < 20 ? FZ_TOPLEFT : y >= h - 20 ? FZ_BOTTOMLEFT : FZ_LEFT;
+    // Tested in this order; the first band that holds the point decides. The far corner
+    // parts of the top and bottom bands are one pixel shorter than the others.
+    const int c = FRAME_CORNER;
+    const bool bNearX = x<c, bFarX = x> w - c;
+    const bool bNearY = y < c, bFarY = y >= h - c;
+    if (y >= h - FRAME_BAND_FAR) return bNearX ? FZ_BOTTOMLEFT : bFarX ? FZ_BOTTOMRIGHT : FZ_BOTTOM;
+    if (y < FRAME_BAND_NEAR) return bNearX ? FZ_TOPLEFT : bFarX ? FZ_TOPRIGHT : FZ_TOP;
+    if (x >= w - FRAME_BAND_FAR) return bNearY ? FZ_TOPRIGHT : bFarY ? FZ_BOTTOMRIGHT : FZ_RIGHT;
+    if (x < FRAME_BAND_NEAR) return bNearY ? FZ_TOPLEFT : bFarY ? FZ_BOTTOMLEFT : FZ_LEFT;
     return FZ_INTERIOR;
 }
 
@@ -73,13 +78,9 @@ int FrameZoneCursorId(FRAMEZONE zone) {
 
 SIZE FrameMinSize(UINT nCaptionStyle) {
     SIZE size;
-    if (nCaptionStyle & (CBS_TOP | CBS_BOTTOM)) {
-        size.cx = 100;
-        size.cy = 28;
-    } else {
-        size.cx = 28;
-        size.cy = 100;
-    }
+    const bool bHorizontal = (nCaptionStyle & (CBS_TOP | CBS_BOTTOM)) != 0;
+    size.cx = bHorizontal ? FRAME_MIN_ALONG_BAR : FRAME_MIN_ACROSS_BAR;
+    size.cy = bHorizontal ? FRAME_MIN_ACROSS_BAR : FRAME_MIN_ALONG_BAR;
     return size;
 }
 
@@ -116,24 +117,27 @@ RECT FrameClampSize(RECT rc, SIZE minSize) {
 
 int GetFrameRepaintStrips(int ow, int oh, int nw, int nh, UINT nCaptionStyle,
                           RECT strips[FRAME_MAX_STRIPS]) {
+    const int band = FRAME_BAND_FAR;
+    const int bar = CAPTION_BAR_STRIP_SHIFT;
+    const int notch = FRAME_NOTCH_REACH;
     int n = 0;
     if (nh != oh) {
         // The old and the new bottom frame line, a bottom caption bar's old place, and the
         // notches near both bottom corners.
         int m = oh < nh ? oh : nh;
-        strips[n++] = MakeRect(0, m - 6, nw, nh);
-        if (nCaptionStyle & CBS_BOTTOM) strips[n++] = MakeRect(0, m - 6 - 21, nw, nh - 21);
-        strips[n++] = MakeRect(0, m - 22, 5, nh);
-        strips[n++] = MakeRect(nw - 6, m - 22, nw, nh);
+        strips[n++] = MakeRect(0, m - band, nw, nh);
+        if (nCaptionStyle & CBS_BOTTOM) strips[n++] = MakeRect(0, m - band - bar, nw, nh - bar);
+        strips[n++] = MakeRect(0, m - notch, FRAME_INSET, nh);
+        strips[n++] = MakeRect(nw - band, m - notch, nw, nh);
     }
     if (nw != ow) {
         // The same for the right frame line, a right bar and the notches near both right
         // corners.
         int m = ow < nw ? ow : nw;
-        strips[n++] = MakeRect(m - 6, 0, nw, nh);
-        if (nCaptionStyle & CBS_RIGHT) strips[n++] = MakeRect(m - 6 - 21, 0, nw - 21, nh);
-        strips[n++] = MakeRect(m - 22, 0, nw, 5);
-        strips[n++] = MakeRect(m - 22, nh - 6, nw, nh);
+        strips[n++] = MakeRect(m - band, 0, nw, nh);
+        if (nCaptionStyle & CBS_RIGHT) strips[n++] = MakeRect(m - band - bar, 0, nw - bar, nh);
+        strips[n++] = MakeRect(m - notch, 0, nw, FRAME_INSET);
+        strips[n++] = MakeRect(m - notch, nh - band, nw, nh);
     }
     return n;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "afx/afxwin.h"
-#include "skin/FrameZones.h" // SIZE_TOP .. SIZE_RIGHT
 
 class CCaptionBar;
 

@@ -11,6 +11,7 @@
 #include "skin/SkinDialog.h"
 
 #include "skin/CaptionBar.h"
+#include "skin/FrameZones.h"
 #include "skin/WorkAreaPointer.h"
 
 void CSkinDialog::OnLButtonDown(UINT /*nFlags*/, CPoint point) {

@@ -1,6 +1,7 @@
 #include "skin/SkinFramePaint.h"
 
 #include "skin/FrameZones.h"
+#include "skin/SkinMetrics.h"
 #include "skin/SkinScheme.h"
 
 void PaintSkinFrame(CDC* pDC, int w, int h, int nScheme, BOOL bSizable) {
@@ -21,12 +22,13 @@ void PaintSkinFrame(CDC* pDC, int w, int h, int nScheme, BOOL bSizable) {
 
     if (bSizable) {
         // Sunken inner frame: the edge of the band the user drags.
-        pDC->MoveTo(5, h - 6);
-        pDC->LineTo(5, 5);
-        pDC->LineTo(w - 6, 5);
+        const int l = FRAME_INSET, r = w - FRAME_BAND_FAR, b = h - FRAME_BAND_FAR;
+        pDC->MoveTo(l, b);
+        pDC->LineTo(l, l);
+        pDC->LineTo(r, l);
         pDC->SelectObject(&penLight);
-        pDC->LineTo(w - 6, h - 6);
-        pDC->LineTo(5, h - 6);
+        pDC->LineTo(r, b);
+        pDC->LineTo(l, b);
 
         // Notches where the corner parts of the frame zones end.
         NOTCHLINE lines[FRAME_NOTCH_LINES];

@@ -254,3 +254,49 @@ TEST_F(CaptionBarTest, CloseButtonClosesTheDialog) {
 }
 
 } // namespace
+
+namespace {
+
+// The bar asks its dialog for caption, sizing and maximise state; inside a dialog that is
+// not a skinned one it must not take that window for one.
+TEST_F(CaptionBarTest, InsideAPlainDialogTheBarStaysBare) {
+    tmpl.dlg.style = WS_POPUP | WS_VISIBLE;
+    tmpl.dlg.cx = 150;
+    tmpl.dlg.cy = 100;
+    CDialog plain;
+    plain.InitModalIndirect(&tmpl);
+    CCaptionBar bar(0, CBS_TOP | kAllButtons);
+    RECT rcDialog = {};
+    Then([&] {
+        ASSERT_TRUE(
+            bar.Create(NULL, "Bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 18), &plain, 1, NULL));
+        EXPECT_EQ(0, bar.GetButtonCount());
+        bar.RecalcLayout(TRUE);
+        RECT rcBar;
+        ::GetWindowRect(bar.m_hWnd, &rcBar);
+        ::MapWindowPoints(NULL, plain.m_hWnd, reinterpret_cast<LPPOINT>(&rcBar), 2);
+        EXPECT_EQ("(0, 0, 120, 18)", RectStr(rcBar)) << "the bar laid itself out";
+        ::UpdateWindow(bar.m_hWnd);
+        ::GetWindowRect(plain.m_hWnd, &rcDialog);
+    });
+    // A drag and a double-click on the bar leave the plain dialog where and as it is.
+    const auto onBar = [&] {
+        POINT pt = {30, 9};
+        ::ClientToScreen(bar.m_hWnd, &pt);
+        return pt;
+    };
+    MoveTo(onBar);
+    Mouse(emu::MouseButton::left, true);
+    MoveTo([&] { return POINT{onBar().x + 40, onBar().y + 30}; });
+    Mouse(emu::MouseButton::left, false);
+    Mouse(emu::MouseButton::left, true);
+    Mouse(emu::MouseButton::left, false);
+    Then([&] {
+        RECT rc;
+        ::GetWindowRect(plain.m_hWnd, &rc);
+        EXPECT_EQ(RectStr(rcDialog), RectStr(rc));
+    });
+    EXPECT_TRUE(session.RunModal(plain));
+}
+
+} // namespace
