@@ -1,11 +1,11 @@
 # Win32 builds of what can run on Windows itself (included by the top-level CMakeLists.txt
 # for the MinGW presets); the native build runs them under Wine (tests/wine).
 
-set(WINE_TESTS_DIR ${CMAKE_SOURCE_DIR}/tests/wine)
+set(WINE_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests/wine)
 set(WIN32_STATIC_RUNTIME -static -static-libgcc -static-libstdc++)
 
 # Prints the dialog base units the end-to-end run converts the templates with.
-add_executable(wine_dialog_units ${CMAKE_SOURCE_DIR}/tests/probes/wine_dialog_units.cpp)
+add_executable(wine_dialog_units ${PROJECT_SOURCE_DIR}/tests/probes/wine_dialog_units.cpp)
 target_link_libraries(wine_dialog_units PRIVATE user32)
 target_link_options(wine_dialog_units PRIVATE ${WIN32_STATIC_RUNTIME})
 
@@ -15,7 +15,7 @@ target_link_options(wine_dialog_units PRIVATE ${WIN32_STATIC_RUNTIME})
 # the step driver's steps (tests/wine/win32_support gives those on Windows; the virtual
 # clock and the pointer warps it has not).
 function(win32_portable_tests out dir)
-  file(GLOB candidates CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  file(GLOB candidates CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
   set(kept)
   foreach(src IN LISTS candidates)
     file(READ ${src} text)
@@ -24,8 +24,8 @@ function(win32_portable_tests out dir)
     foreach(inc IN LISTS includes)
       string(REGEX REPLACE "#include \"(.*)\"" "\\1" name "${inc}")
       get_filename_component(name ${name} NAME)
-      if(EXISTS ${CMAKE_SOURCE_DIR}/tests/${dir}/${name})
-        file(READ ${CMAKE_SOURCE_DIR}/tests/${dir}/${name} header)
+      if(EXISTS ${PROJECT_SOURCE_DIR}/tests/${dir}/${name})
+        file(READ ${PROJECT_SOURCE_DIR}/tests/${dir}/${name} header)
         string(APPEND all "${header}")
       endif()
     endforeach()
@@ -50,7 +50,7 @@ if(WIN32_AFX_TESTS OR WIN32_USER_TESTS OR WIN32_GDI_TESTS)
   target_include_directories(platform_tests_win32 BEFORE PRIVATE
     ${WINE_TESTS_DIR}/win32_support ${WINE_TESTS_DIR}/gtest_lite)
   # The test folders' shared headers ("user/user_test_support.h"), after the stand-ins.
-  target_include_directories(platform_tests_win32 PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(platform_tests_win32 PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(platform_tests_win32 PRIVATE afx)
   target_link_options(platform_tests_win32 PRIVATE -mconsole)
 endif()

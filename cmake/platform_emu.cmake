@@ -1,0 +1,54 @@
+# The Win32 subset on Linux, the class library on it, the hosts where its windows appear
+# and the program entry that opens the real-window host.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+find_package(PNG REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(X11 REQUIRED)
+
+skinkit_sources_of(EMU_GDI_SOURCES platform/emu/gdi platform/emu/common)
+add_library(emu_gdi STATIC ${EMU_GDI_SOURCES})
+target_link_libraries(emu_gdi PUBLIC PkgConfig::FREETYPE PkgConfig::FONTCONFIG)
+skinkit_library_names(emu_gdi emu_gdi)
+
+skinkit_sources_of(EMU_USER_SOURCES platform/emu/user)
+add_library(emu_user STATIC ${EMU_USER_SOURCES})
+target_link_libraries(emu_user PUBLIC emu_gdi)
+skinkit_library_names(emu_user emu_user)
+
+skinkit_sources_of(AFX_SOURCES platform/afx)
+add_library(afx STATIC ${AFX_SOURCES})
+target_link_libraries(afx PUBLIC emu_user)
+skinkit_library_names(afx afx)
+
+# --- hosts -----------------------------------------------------------------------------
+skinkit_sources_of(HEADLESS_SOURCES platform/host/headless)
+add_library(host_headless STATIC ${HEADLESS_SOURCES})
+target_link_libraries(host_headless PUBLIC emu_user PNG::PNG)
+skinkit_library_names(host_headless host_headless)
+
+skinkit_sources_of(SDL_SOURCES platform/host/sdl)
+add_library(host_sdl STATIC ${SDL_SOURCES})
+target_link_libraries(host_sdl PUBLIC emu_user SDL2::SDL2)
+# The host reads the X server's connection itself when SDL runs on X11.
+target_link_libraries(host_sdl PRIVATE X11::X11)
+skinkit_library_names(host_sdl host_sdl)
+
+# --- what a program links ---------------------------------------------------------------
+# main() of a desktop program, as WinMain is on Windows. Apart from the class library so
+# that test programs, benchmarks and headless runs bring their own.
+skinkit_sources_of(ENTRY_SOURCES platform/entry)
+add_library(desktop_entry STATIC ${ENTRY_SOURCES})
+target_link_libraries(desktop_entry PUBLIC afx host_sdl)
+skinkit_library_names(desktop_entry desktop_entry)
+
+add_library(skinkit_platform INTERFACE)
+target_link_libraries(skinkit_platform INTERFACE afx desktop_entry)
+skinkit_library_names(skinkit_platform platform)
+add_library(skinkit::platform ALIAS skinkit_platform)
+
+add_library(skinkit_headless INTERFACE)
+target_link_libraries(skinkit_headless INTERFACE afx host_headless)
+skinkit_library_names(skinkit_headless headless)
+add_library(skinkit::headless ALIAS skinkit_headless)
