@@ -214,6 +214,22 @@ click 605 114
 expect_exit run2
 compare_with_skinshot run2
 
+# --- run 3: a random window opened from the top-most main window --------------------------
+# It is top-most as its owner is, and above it: otherwise the disabled main window would
+# cover the only window that takes clicks.
+start_demo run3
+await start3 520 300 $khaki_face "main window's face"
+click 541 114
+click 250 252
+await over_topmost 36 104 $red_light "random window's top-left corner, above its top-most owner"
+expect over_topmost 426 395 $red_face "random window's close button"
+stage over_topmost 20,100,600,300 36,104,400,300
+click 421 390
+await closed3 435 403 $black "random window closed by its close button"
+click 605 114
+expect_exit run3
+compare_with_skinshot run3
+
 if [ "$failures" != 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1

@@ -61,13 +61,31 @@ struct DragCase {
     RECT expected;            // window rectangle after the release
 };
 
-void RunDrag(UINT nCaptionStyle, const DragCase& c, bool bCompareWithFreshPaint = true) {
+// What a drag runs on: the bar's style, and what is done to the dialog before the press.
+struct DragSetup {
+    UINT nCaptionStyle = kTopAllButtons;
+    std::function<void(CProbeDialog&)> prepare;
+    // Compared with a fresh repaint after every move, not only after the release.
+    bool bEveryStep = false;
+};
+
+void RunDrag(const DragSetup& setup, const DragCase& c, bool bCompareWithFreshPaint = true) {
     SCOPED_TRACE(c.name);
     H harness;
-    CProbeDialog dlg("D", 2, TRUE, nCaptionStyle);
-    std::vector<H::Step> steps = {H::MoveTo(100 + c.press.x, 100 + c.press.y), H::Press()};
-    for (POINT pt : c.moves)
+    CProbeDialog dlg("D", 2, TRUE, setup.nCaptionStyle);
+    std::vector<H::Step> steps;
+    if (setup.prepare) steps.push_back([&] { setup.prepare(dlg); });
+    steps.push_back(H::MoveTo(100 + c.press.x, 100 + c.press.y));
+    steps.push_back(H::Press());
+    for (size_t i = 0; i < c.moves.size(); i++) {
+        const POINT pt = c.moves[i];
         steps.push_back(H::MoveTo(100 + pt.x, 100 + pt.y));
+        if (setup.bEveryStep)
+            steps.push_back([&dlg, i] {
+                const std::string what = "after move " + std::to_string(i);
+                ExpectSameAsFreshPaint(dlg.GetSafeHwnd(), what.c_str());
+            });
+    }
     steps.push_back(H::Release());
     steps.push_back([&] {
         EXPECT_EQ(RectStr(c.expected), RectStr(WindowRectOf(dlg.GetSafeHwnd())));
@@ -75,6 +93,12 @@ void RunDrag(UINT nCaptionStyle, const DragCase& c, bool bCompareWithFreshPaint 
         if (bCompareWithFreshPaint) ExpectSameAsFreshPaint(dlg.GetSafeHwnd(), c.name);
     });
     harness.Run(dlg, 100, 100, 300, 200, steps);
+}
+
+void RunDrag(UINT nCaptionStyle, const DragCase& c, bool bCompareWithFreshPaint = true) {
+    DragSetup setup;
+    setup.nCaptionStyle = nCaptionStyle;
+    RunDrag(setup, c, bCompareWithFreshPaint);
 }
 
 TEST(FrameSizing, DragsFromEveryEdgeAndCorner) {
@@ -115,6 +139,46 @@ TEST(FrameSizing, StripsLeaveNothingStaleForEveryCaptionEdge) {
                     CBS_TOPMOSTBOX,
                 grows);
         RunDrag(nEdge | CBS_CLOSEBOX | CBS_PINBOX, topLeft);
+    }
+}
+
+// Caption buttons painted in schemes other than the bar's, and a caption long enough to
+// run under the buttons when the dialog narrows: the bar's repaint of what its buttons
+// uncovered must not land on a button that has already repainted at its new place.
+TEST(FrameSizing, SmallStepsLeaveButtonsAndCaptionExactOnEveryEdge) {
+    const DragCase cases[] = {
+        {"right edge out by a few pixels",
+         {297, 100},
+         {{300, 100}, {302, 100}, {307, 100}},
+         {100, 100, 410, 300}},
+        {"bottom edge out by a few pixels",
+         {150, 197},
+         {{150, 200}, {150, 202}, {150, 207}},
+         {100, 100, 400, 310}},
+        {"bottom-right in past the caption text, then out",
+         {298, 198},
+         {{200, 150}, {120, 120}, {90, 100}, {94, 103}, {99, 108}, {130, 120}},
+         {100, 100, 232, 222}},
+        {"top-left in past the caption text, then out",
+         {2, 2},
+         {{100, 60}, {180, 90}, {200, 100}, {196, 97}, {190, 92}, {170, 80}},
+         {268, 178, 400, 300}},
+    };
+    const UINT ids[] = {ID_CAPTION_CLOSE, ID_CAPTION_MAXIMIZE, ID_CAPTION_MINIMIZE, ID_CAPTION_PIN,
+                        ID_CAPTION_TOPMOST};
+    DragSetup setup;
+    setup.bEveryStep = true;
+    setup.prepare = [&ids](CProbeDialog& dlg) {
+        dlg.SetCaption("Caption is on top of the buttons");
+        for (int i = 0; i < 5; i++)
+            dlg.SetCaptionButtonScheme(ids[i], 3 + i);
+    };
+    for (UINT nEdge : {CBS_TOP, CBS_BOTTOM, CBS_LEFT, CBS_RIGHT}) {
+        SCOPED_TRACE("caption edge " + std::to_string(nEdge));
+        setup.nCaptionStyle =
+            nEdge | CBS_CLOSEBOX | CBS_MAXIMIZEBOX | CBS_MINIMIZEBOX | CBS_PINBOX | CBS_TOPMOSTBOX;
+        for (const DragCase& c : cases)
+            RunDrag(setup, c);
     }
 }
 

@@ -111,6 +111,35 @@ TEST_F(RandomWindowFactory, FirstTwoWindowsOfARun) {
     EXPECT_EQ(0u, host_.pending_steps());
 }
 
+// A window owned by a top-most window is top-most itself, above its owner: otherwise the
+// disabled main window would cover the only window that can be clicked.
+TEST_F(RandomWindowFactory, OpensAboveATopMostMainWindow) {
+    for (UINT nToggle : {ID_CAPTION_TOPMOST, ID_CAPTION_PIN}) {
+        SCOPED_TRACE(testing::Message() << "toggle " << nToggle);
+        srand(1);
+        HWND hWnd = NULL;
+        Step([&] { Click(CaptionButton(Dialog(), nToggle)->m_hWnd); });
+        Step([&] {
+            ASSERT_TRUE(Dialog()->GetExStyle() & WS_EX_TOPMOST);
+            ClickButton(ID_TEST_RANDOMWINDOW);
+        });
+        Step([&] {
+            CSkinDialog* p = RandomWindow();
+            ASSERT_NE(nullptr, p);
+            hWnd = p->m_hWnd;
+            EXPECT_TRUE(p->GetExStyle() & WS_EX_TOPMOST);
+            EXPECT_EQ(hWnd, ::GetTopWindow(NULL));
+            // Its close button is reached through the mouse where the windows overlap.
+            Click(::GetDlgItem(Bar(p)->m_hWnd, ID_CAPTION_CLOSE));
+        });
+        Step([&] {
+            EXPECT_FALSE(::IsWindow(hWnd)) << "the click did not reach the random window";
+            EXPECT_TRUE(Dialog()->GetExStyle() & WS_EX_TOPMOST);
+        });
+        RunProgram();
+    }
+}
+
 TEST_F(RandomWindowFactory, EveryWindowOnEveryEdge) {
     RandModel model;
     std::set<UINT> edges;

@@ -1,5 +1,5 @@
 // Update regions and paint order (cases observed under Wine with
-// tests/probes/user_paint.cpp).
+// tests/probes/user_paint.cpp; the platform tests run under Wine too).
 #include "user/paint_fixture.h"
 
 using namespace user_test;
@@ -55,6 +55,69 @@ TEST_F(Paint, InvalidationNeverReachesTheParentAndUpdateNowPaintsBeforeReturning
     InvalidateRect(top, nullptr, TRUE);
     UpdateWindow(top);
     EXPECT_TRUE(SameSequence({"top WM_PAINT", "a WM_PAINT"}, rec.Lines({WM_PAINT})));
+}
+
+// Observed under Wine: what a child paints leaves the update region of every ancestor
+// without WS_CLIPCHILDREN, which would otherwise paint over it later; invalidating or
+// erasing the child does not. A child moved onto its parent's pending update takes its
+// pixels along and gets no update region from it; what it uncovers is erased only when
+// the parent paints.
+TEST_F(Paint, ChildPaintValidatesAncestorsThatDrawOverIt) {
+    const RECT all = {-1, -1, -1, -1};
+    struct Case {
+        const char* what;
+        DWORD bar_style;
+        UINT flags;
+        RECT child_part; // `all`: the whole child
+        bool bar_keeps, top_keeps;
+    } cases[] = {
+        {"painted whole", 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW, all, false, false},
+        {"painted in part, beside the pending strips",
+         0,
+         RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW,
+         {0, 0, 8, 16},
+         true,
+         true},
+        {"painted in part, over the pending strips",
+         0,
+         RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW,
+         {8, 0, 16, 16},
+         false,
+         false},
+        {"parent clips its children", WS_CLIPCHILDREN, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW,
+         all, true, false},
+        {"invalidated and erased, not painted", 0, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW, all,
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND top = rec.Create("top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
+        HWND bar = rec.Create("bar", WS_CHILD | WS_VISIBLE | c.bar_style, 5, 5, 150, 18, top);
+        HWND button = rec.Create("button", WS_CHILD | WS_VISIBLE, 40, 1, 16, 16, bar);
+        Pump();
+        // Strips of the bar and of the top window pending where the button comes to lie.
+        const RECT bar_strip = {56, 1, 59, 17}, top_strip = {60, 8, 63, 20};
+        RedrawWindow(bar, &bar_strip, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+        RedrawWindow(top, &top_strip, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+        rec.Clear();
+        MoveWindow(button, 43, 1, 16, 16, TRUE);
+        EXPECT_FALSE(GetUpdateRect(button, nullptr, FALSE)) << "the move left the button invalid";
+        EXPECT_TRUE(SameSequence({}, rec.Lines({WM_ERASEBKGND}))) << "erased before painting";
+        EXPECT_TRUE(RectIs(Update(bar), 40, 1, 59, 17)) << "its old place and the strip";
+        const bool whole = c.child_part.left < 0;
+        RedrawWindow(button, whole ? nullptr : &c.child_part, nullptr, c.flags);
+        const RECT old_place = {40, 1, 43, 17};
+        ValidateRect(bar, &old_place);
+        EXPECT_EQ(c.bar_keeps, GetUpdateRect(bar, nullptr, FALSE) != FALSE);
+        EXPECT_EQ(c.top_keeps, GetUpdateRect(top, nullptr, FALSE) != FALSE);
+        if (c.bar_keeps) {
+            EXPECT_TRUE(RectIs(Update(bar), 56, 1, 59, 17));
+        }
+        if (c.top_keeps) {
+            EXPECT_TRUE(RectIs(Update(top), 60, 8, 63, 20));
+        }
+        DestroyWindow(top);
+    }
 }
 
 TEST_F(Paint, GrowingTopLevelInvalidatesTheNewStripsOnly) {

@@ -42,6 +42,58 @@ TEST_F(WindowState, TopMostBand) {
     EXPECT_EQ(d, WindowFromPoint(POINT{5, 5}));
 }
 
+// Observed under Wine: a window owned by a top-most window is top-most too and stays above
+// its owner; an owner made top-most takes its owned windows along. Leaving the band is
+// for the owner alone: its owned windows keep their place, and an owned window cannot
+// leave while its owner is top-most.
+TEST_F(WindowState, OwnedWindowsOfTopMostOwners) {
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW;
+    auto order = [this] {
+        std::string out;
+        for (HWND h : TopLevels())
+            out += rec.Name(h) + ((GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TOPMOST) ? "* " : " ");
+        return out;
+    };
+    {
+        HWND x = rec.Create("x", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10);
+        HWND o = rec.Create("o", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, 0, WS_EX_TOPMOST);
+        HWND p = rec.Create("p", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, o);
+        EXPECT_EQ("p* o* x ", order());
+        EXPECT_EQ(p, WindowFromPoint(POINT{5, 5}));
+        // A window opened hidden and shown later (as a dialog is) comes up the same way.
+        HWND q = rec.Create("q", WS_POPUP, 0, 0, 10, 10, p);
+        ShowWindow(q, SW_SHOWNORMAL);
+        EXPECT_EQ("q* p* o* x ", order());
+        for (HWND h : {q, p, o, x})
+            DestroyWindow(h);
+    }
+    HWND t = rec.Create("t", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, 0, WS_EX_TOPMOST);
+    HWND o = rec.Create("o", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10);
+    HWND p = rec.Create("p", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, o);
+    HWND q = rec.Create("q", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, p);
+    rec.Create("x", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10);
+    ASSERT_EQ("t* x q p o ", order());
+    struct Step {
+        const char* what;
+        HWND hwnd;
+        HWND after;
+        UINT flags;
+        const char* order;
+    } steps[] = {
+        {"owner made top-most", o, HWND_TOPMOST, keep, "q* p* o* t* x "},
+        {"owned window asks to leave the band", p, HWND_NOTOPMOST, keep | SWP_NOACTIVATE,
+         "q* p* o* t* x "},
+        {"owner leaves the band", o, HWND_NOTOPMOST, keep, "q* p* t* o x "},
+        {"owner made top-most again", o, HWND_TOPMOST, keep | SWP_NOACTIVATE, "q* p* o* t* x "},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        SetWindowPos(s.hwnd, s.after, 0, 0, 0, 0, s.flags);
+        EXPECT_EQ(s.order, order());
+    }
+    (void)t, (void)q;
+}
+
 // Observed under Wine: without SWP_NOACTIVATE, SetWindowPos activates a top-level window
 // and lifts it to the top of its band, SWP_NOZORDER or not; MoveWindow does neither.
 TEST_F(WindowState, SetWindowPosActivatesAndRaisesUnlessNoActivate) {

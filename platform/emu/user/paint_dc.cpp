@@ -34,6 +34,22 @@ Region paint_clip(const Window& w, Region update) {
     return update;
 }
 
+// What a child paints is no longer to be painted by the ancestors that would draw over
+// it, those without WS_CLIPCHILDREN: otherwise a parent's older pending update, painted
+// after the child, would cover it (observed under Wine, for every such ancestor).
+void validate_ancestors_under(const Window& child, Region painted) {
+    for (const Window* w = &child; w->is_child();) {
+        painted.offset(w->rect.left, w->rect.top);
+        Window* parent = find(w->parent);
+        if (!parent) return;
+        if (!(parent->style & WS_CLIPCHILDREN) && !parent->update.empty()) {
+            parent->update.subtract(painted);
+            if (parent->update.empty()) parent->erase_pending = false;
+        }
+        w = parent;
+    }
+}
+
 } // namespace
 
 void erase_now(HWND hwnd, bool children) {
@@ -85,6 +101,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     // is painted again later.
     Region update = std::move(w->update);
     w->update.clear();
+    validate_ancestors_under(*w, update);
     const bool erase = w->erase_pending;
     w->erase_pending = false;
     Region clip = paint_clip(*w, update);

@@ -137,6 +137,11 @@ std::vector<HWND>& siblings_of(const Window& w);
 void unlink(Window& w);
 void link_child(Window& parent, HWND child, HWND insert_after);
 void link_top_level(HWND hwnd, HWND insert_after);
+// A window owned by a top-most window is top-most itself (observed under Wine: it stays
+// so when its owner stops being top-most, and cannot leave the band while the owner is in it).
+bool owner_is_topmost(const Window& w);
+// The top-level windows owned by `owner`, and theirs, in z-order of each generation.
+std::vector<HWND> owned_windows_of(HWND owner);
 // The deepest visible window under a screen point (enabled or not), or null.
 HWND window_at(POINT screen);
 

@@ -70,6 +70,7 @@ HWND create_window(const CreateRequest& r) {
         w->id = LONG_PTR(r.menu);
     } else {
         w->owner = top_level_of(r.parent);
+        if (owner_is_topmost(*w)) w->ex_style |= WS_EX_TOPMOST;
         w->surface = std::make_unique<Surface>(w->width(), w->height());
     }
     int extra = cls->info.cbWndExtra;

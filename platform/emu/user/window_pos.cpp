@@ -4,8 +4,8 @@
 // - a resized window keeps its pixels at its client origin and only the newly exposed
 //   part is invalidated (erased later), unless CS_HREDRAW/CS_VREDRAW ask for all of it;
 // - a moved child takes its pixels along; the part of it that was not visible before
-//   is invalidated, and the part of the parent it uncovered is invalidated and erased
-//   at once;
+//   is invalidated, and the part of the parent it uncovered is invalidated (erased when
+//   the parent paints);
 // - SWP_NOREDRAW invalidates nothing.
 #include "emu/host.h"
 #include "emu/user/user_state.h"
@@ -33,8 +33,23 @@ void apply_z_order(Window& w, HWND after) {
         return;
     }
     if (after == HWND_TOPMOST) w.ex_style |= WS_EX_TOPMOST;
-    if (after == HWND_NOTOPMOST || after == HWND_BOTTOM) w.ex_style &= ~WS_EX_TOPMOST;
+    if ((after == HWND_NOTOPMOST || after == HWND_BOTTOM) && !owner_is_topmost(w))
+        w.ex_style &= ~WS_EX_TOPMOST;
+    if (after != HWND_TOPMOST) {
+        link_top_level(w.handle, after);
+        return;
+    }
+    // The windows it owns become top-most with it and stay above it.
+    std::vector<HWND> lifted;
+    for (HWND h : owned_windows_of(w.handle)) {
+        Window* o = find(h);
+        if (o->ex_style & WS_EX_TOPMOST) continue;
+        o->ex_style |= WS_EX_TOPMOST;
+        lifted.push_back(h);
+    }
     link_top_level(w.handle, after);
+    for (HWND h : lifted)
+        notify_host_if_top_level(h);
 }
 
 Region client_region(const Window& w) {
@@ -99,21 +114,10 @@ void redraw_child(HWND hwnd, const RECT& old_rect, const Region& old_visible, PO
     invalid.subtract(valid);
     if (!invalid.empty()) invalidate(hwnd, to_client(invalid, *w), true, ChildMode::all);
 
-    // A parent that does not clip its children will paint its pending update over the
-    // child's new place: the child must paint there again afterwards.
-    if (Window* p = find(parent); p && !(p->style & WS_CLIPCHILDREN) && !p->update.empty()) {
-        Region overlap = p->update;
-        const RECT& now = find(hwnd)->rect;
-        overlap.intersect(now);
-        overlap.offset(-now.left, -now.top);
-        if (!overlap.empty()) invalidate(hwnd, overlap, p->erase_pending, ChildMode::all);
-    }
-
     Region exposed(old_rect);
     exposed.subtract(find(hwnd)->rect);
     if (!exposed.empty() && find(parent)) {
         invalidate(parent, exposed, true, ChildMode::all);
-        erase_now(parent, true);
     }
 }
 

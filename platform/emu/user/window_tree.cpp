@@ -20,6 +20,26 @@ bool contains(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
+// An owned window stays above its owner: each one found below it in the same band moves
+// to just above it, until none is left (an owner moved up takes its owned windows along).
+// Owners set through GWLP_HWNDPARENT may form a loop, which no order satisfies: the
+// number of moves is bounded.
+void keep_owned_above_owners(std::vector<HWND>& list) {
+    size_t moves_left = list.size() * list.size();
+    for (bool moved = true; moved && moves_left > 0; --moves_left) {
+        moved = false;
+        for (size_t i = 0; i < list.size() && !moved; ++i) {
+            Window* w = find(list[i]);
+            if (!w || !w->owner || topmost(w->owner) != topmost(w->handle)) continue;
+            auto owner_at = std::find(list.begin(), list.begin() + i, w->owner);
+            if (owner_at == list.begin() + i) continue;
+            list.erase(list.begin() + i);
+            list.insert(owner_at, w->handle);
+            moved = true;
+        }
+    }
+}
+
 } // namespace
 
 HWND top_level_of(HWND hwnd) {
@@ -100,18 +120,26 @@ void link_top_level(HWND hwnd, HWND after) {
     } else {
         insert_after(list, hwnd, after);
     }
-    // Owned windows stay above their owner.
-    for (size_t i = 0; i < list.size(); ++i) {
-        Window* w = find(list[i]);
-        if (!w || !w->owner) continue;
-        auto owner_at = std::find(list.begin(), list.end(), w->owner);
-        if (owner_at != list.end() && size_t(owner_at - list.begin()) < i &&
-            topmost(w->owner) == topmost(w->handle)) {
-            HWND moved = list[i];
-            list.erase(list.begin() + i);
-            list.insert(std::find(list.begin(), list.end(), w->owner), moved);
+    keep_owned_above_owners(list);
+}
+
+bool owner_is_topmost(const Window& w) {
+    return !w.is_child() && topmost(w.owner);
+}
+
+std::vector<HWND> owned_windows_of(HWND owner) {
+    std::vector<HWND> out;
+    // Each generation after the one before; a loop of owners ends where it comes round.
+    for (size_t i = 0; i <= out.size(); ++i) {
+        HWND of = i == 0 ? owner : out[i - 1];
+        for (HWND h : state().top_levels) {
+            Window* w = find(h);
+            if (w && w->owner == of && h != owner &&
+                std::find(out.begin(), out.end(), h) == out.end())
+                out.push_back(h);
         }
     }
+    return out;
 }
 
 static HWND hit_child(const Window& w, POINT client) {
