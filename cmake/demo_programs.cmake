@@ -10,6 +10,6 @@ endif()
 add_executable(skindemo ${SKINDEMO_SOURCES} $<TARGET_OBJECTS:demo>)
 target_link_libraries(skindemo PRIVATE skinkit_kit afx host_sdl)
 
-skinkit_sources_of(SKINSHOT_SOURCES tools/skinshot)
-add_executable(skinshot ${SKINSHOT_SOURCES} $<TARGET_OBJECTS:demo>)
+# skinshot is the demonstration linked headless, as any kit program can be.
+add_executable(skinshot $<TARGET_OBJECTS:demo>)
 target_link_libraries(skinshot PRIVATE skinkit_kit skinkit_headless)

@@ -48,7 +48,13 @@ target_link_libraries(skinkit_platform INTERFACE afx desktop_entry)
 skinkit_library_names(skinkit_platform platform)
 add_library(skinkit::platform ALIAS skinkit_platform)
 
+# main() of a headless run: skinshot's command line and script language for any program.
+skinkit_sources_of(HEADLESS_DRIVER_SOURCES tools/skinshot)
+add_library(headless_driver STATIC ${HEADLESS_DRIVER_SOURCES})
+target_link_libraries(headless_driver PUBLIC afx host_headless)
+skinkit_library_names(headless_driver headless_driver)
+
 add_library(skinkit_headless INTERFACE)
-target_link_libraries(skinkit_headless INTERFACE afx host_headless)
+target_link_libraries(skinkit_headless INTERFACE headless_driver)
 skinkit_library_names(skinkit_headless headless)
 add_library(skinkit::headless ALIAS skinkit_headless)

@@ -64,6 +64,13 @@ step mingw64-subdir cmake -S "$src/examples/hello" -B "$work/b-mingw-sub" "${com
 PKG_CONFIG_PATH="$work/native/lib/pkgconfig" step native-pkg-config sh -c \
   "c++ -o '$work/hello-pc' '$src/examples/hello/hello.cpp' \$(pkg-config --cflags --libs skinkit)"
 
+# The example's own headless test, and the headless program through pkg-config.
+step native-find-package-headless ctest --test-dir "$work/b-native-fp" --output-on-failure
+step native-subdir-headless ctest --test-dir "$work/b-native-sub" -R hello_headless --output-on-failure
+PKG_CONFIG_PATH="$work/native/lib/pkgconfig" step native-pkg-config-headless sh -c \
+  "c++ -o '$work/hello-headless-pc' '$src/examples/hello/hello.cpp' \$(pkg-config --cflags --libs skinkit-headless)" &&
+  step native-pkg-config-headless-run sh -c "cd '$work' && ./hello-headless-pc '$src/examples/hello/hello_test.txt'"
+
 # Nothing the demonstration or the tests are made of reaches an installed copy.
 for f in "$work/native/lib/libskinkit_kit.a"; do
   if nm -C "$f" 2>/dev/null | grep -q "CTestDialog\|CSkinApp"; then

@@ -6,12 +6,14 @@
 
 namespace skinshot {
 
-const char kUsage[] =
-    "usage: skinshot [--screen WxH] [--workarea L,T,R,B] [SCRIPT]\n"
-    "Runs the program on a virtual screen, feeding it the input script (standard input\n"
-    "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
-    "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
-    "  shot FILE.png | dump FILE.json\n";
+std::string usage(const std::string& program) {
+    return "usage: " + program +
+           " [--screen WxH] [--workarea L,T,R,B] [SCRIPT]\n"
+           "Runs the program on a virtual screen, feeding it the input script (standard input\n"
+           "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
+           "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
+           "  shot FILE.png | dump FILE.json\n";
+}
 
 namespace {
 
