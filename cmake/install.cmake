@@ -17,8 +17,7 @@ install(FILES platform/winapi.h DESTINATION ${SKINKIT_INCLUDE_ROOT})
 if(NOT WIN32)
   install(FILES platform/emu/win32.h platform/emu/host.h DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu)
   install(FILES platform/emu/common/surface.h DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu/common)
-  install(FILES platform/host/headless/headless_host.h platform/host/headless/script_parser.h
-                platform/host/headless/script_runner.h
+  install(FILES platform/host/headless/headless_host.h
           DESTINATION ${SKINKIT_INCLUDE_ROOT}/host/headless)
 endif()
 

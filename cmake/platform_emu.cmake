@@ -25,7 +25,7 @@ skinkit_library_names(afx afx)
 # --- hosts -----------------------------------------------------------------------------
 skinkit_sources_of(HEADLESS_SOURCES platform/host/headless)
 add_library(host_headless STATIC ${HEADLESS_SOURCES})
-target_link_libraries(host_headless PUBLIC emu_user PNG::PNG)
+target_link_libraries(host_headless PUBLIC emu_user)
 skinkit_library_names(host_headless host_headless)
 
 skinkit_sources_of(SDL_SOURCES platform/host/sdl)
@@ -48,13 +48,21 @@ target_link_libraries(skinkit_platform INTERFACE afx desktop_entry)
 skinkit_library_names(skinkit_platform platform)
 add_library(skinkit::platform ALIAS skinkit_platform)
 
-# main() of a headless run: skinshot's command line and script language for any program.
+# skinshot's command line and script language for any program: the script runner, window
+# dumps, screenshots, and apart from them main() of a headless run, so that tests can link
+# the runner with their own main().
 skinkit_sources_of(HEADLESS_DRIVER_SOURCES tools/skinshot)
+set(HEADLESS_MAIN ${SKINKIT_SOURCE_DIR}/tools/skinshot/main.cpp)
+list(REMOVE_ITEM HEADLESS_DRIVER_SOURCES ${HEADLESS_MAIN})
 add_library(headless_driver STATIC ${HEADLESS_DRIVER_SOURCES})
-target_link_libraries(headless_driver PUBLIC afx host_headless)
+target_link_libraries(headless_driver PUBLIC afx host_headless PNG::PNG)
 skinkit_library_names(headless_driver headless_driver)
 
+add_library(headless_entry STATIC ${HEADLESS_MAIN})
+target_link_libraries(headless_entry PUBLIC headless_driver)
+skinkit_library_names(headless_entry headless_entry)
+
 add_library(skinkit_headless INTERFACE)
-target_link_libraries(skinkit_headless INTERFACE headless_driver)
+target_link_libraries(skinkit_headless INTERFACE headless_entry)
 skinkit_library_names(skinkit_headless headless)
 add_library(skinkit::headless ALIAS skinkit_headless)

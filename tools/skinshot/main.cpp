@@ -9,8 +9,8 @@
 
 #include "afx/afxwin.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/script_parser.h"
-#include "host/headless/script_runner.h"
+#include "tools/skinshot/script_parser.h"
+#include "tools/skinshot/script_runner.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "host/headless/script_parser.h"
+#include "tools/skinshot/script_parser.h"
 
 #include <charconv>
 #include <cstdint>

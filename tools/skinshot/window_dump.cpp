@@ -1,6 +1,6 @@
-#include "host/headless/window_dump.h"
+#include "tools/skinshot/window_dump.h"
 
-#include "host/headless/json_writer.h"
+#include "tools/skinshot/json_writer.h"
 
 #include <cerrno>
 #include <cstdio>
