@@ -10,38 +10,13 @@ target_link_libraries(wine_dialog_units PRIVATE user32)
 target_link_options(wine_dialog_units PRIVATE ${WIN32_STATIC_RUNTIME})
 
 # The platform tests that need only the Win32 API, the class library and the scripted
-# test host: a source qualifies when neither it nor a header of its folder that it
-# includes uses the emulation beyond emu/host.h, reset_window_system, live_windows and
-# the step driver's steps (tests/wine/win32_support gives those on Windows; the virtual
-# clock and the pointer warps it has not).
-function(win32_portable_tests out dir)
-  file(GLOB candidates CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
-  set(kept)
-  foreach(src IN LISTS candidates)
-    file(READ ${src} text)
-    set(all "${text}")
-    string(REGEX MATCHALL "#include \"[A-Za-z0-9_/]+\\.h\"" includes "${text}")
-    foreach(inc IN LISTS includes)
-      string(REGEX REPLACE "#include \"(.*)\"" "\\1" name "${inc}")
-      get_filename_component(name ${name} NAME)
-      if(EXISTS ${PROJECT_SOURCE_DIR}/tests/${dir}/${name})
-        file(READ ${PROJECT_SOURCE_DIR}/tests/${dir}/${name} header)
-        string(APPEND all "${header}")
-      endif()
-    endforeach()
-    string(REGEX REPLACE "emu::(reset_window_system|live_windows)|#include \"emu/host.h\"" ""
-                         rest "${all}")
-    if(NOT rest MATCHES "emu::|emu/|host/|headless|AdvanceClock|Warps\\(|screen_rect|work_area|gmock")
-      list(APPEND kept ${src})
-    endif()
-  endforeach()
-  set(${out} ${kept} PARENT_SCOPE)
-endfunction()
-
-win32_portable_tests(WIN32_AFX_TESTS afx)
-win32_portable_tests(WIN32_USER_TESTS user)
-# The GDI tests draw on gdi_canvas.h's canvas, a DIB section on Windows.
-win32_portable_tests(WIN32_GDI_TESTS gdi)
+# test host: every test of the afx, user and gdi folders; those that need the emulation
+# itself live in each folder's emu/ and are left out. tests/wine/win32_support gives the
+# emulation's reset_window_system, live_windows and the step driver on Windows. The GDI
+# tests draw on gdi_canvas.h's canvas, a DIB section on Windows.
+file(GLOB WIN32_AFX_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/afx/*.cpp)
+file(GLOB WIN32_USER_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/user/*.cpp)
+file(GLOB WIN32_GDI_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/gdi/*.cpp)
 if(WIN32_AFX_TESTS OR WIN32_USER_TESTS OR WIN32_GDI_TESTS)
   add_executable(platform_tests_win32 ${WIN32_AFX_TESTS} ${WIN32_USER_TESTS} ${WIN32_GDI_TESTS}
                  ${WINE_TESTS_DIR}/gtest_lite/gtest_lite_main.cpp
