@@ -5,15 +5,16 @@
 # Win32 (mingw64); the native program run in real windows under Xvfb and the .exe under
 # Wine, each closed by its caption bar's close button and expected to end with status 0.
 #
-#   consumer_test.sh SOURCE_DIR NATIVE_BUILD_DIR MINGW64_BUILD_DIR
+#   consumer_test.sh SOURCE_DIR NATIVE_BUILD_DIR MINGW64_BUILD_DIR [PREFIX_DIR]
 #
+# PREFIX_DIR is a Wine prefix of this test's own, kept for the next run.
 # Exits 77 (skipped) when Xvfb, xdotool or Wine is missing, 1 on any failure.
 set -uo pipefail
 
 src=$(cd "${1:?usage: consumer_test.sh SOURCE_DIR NATIVE_BUILD_DIR MINGW64_BUILD_DIR}" && pwd)
 native_build=${2:?}
 mingw_build=${3:?}
-here=$(cd "$(dirname "$0")" && pwd)
+prefix_dir=${4:-}
 . "$src/tests/wine/wine_session.sh"
 wine_session_require xdotool || exit 77
 
@@ -80,7 +81,7 @@ done
 [ -e "$work/native/include/skinkit/skin/FrameZones.h" ] && fail "an internal header was installed"
 
 # --- runs --------------------------------------------------------------------------------
-wine_session_start || exit 1
+wine_session_start "$prefix_dir" || exit 1
 
 # close_and_wait PID TITLE: clicks the close button of the caption bar (the first cell of
 # a left bar inside a sizable dialog's frame) on the window titled TITLE, then expects the
