@@ -79,6 +79,14 @@ void CDialog::EndDialog(int nResult) {
     EndModalLoop(nResult);
 }
 
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+    const UINT m = pMsg->message;
+    const bool input =
+        (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST);
+    if (!input || m_hWnd == NULL) return FALSE;
+    return ::IsDialogMessage(m_hWnd, pMsg);
+}
+
 BOOL CDialog::OnInitDialog() {
     return TRUE;
 }

@@ -33,6 +33,10 @@ public:
     virtual void OnOK();     // IDOK: EndDialog(IDOK)
     virtual void OnCancel(); // IDCANCEL: EndDialog(IDCANCEL)
 
+    // Keyboard and mouse messages for the dialog or its controls go through the dialog
+    // manager (IsDialogMessage): Escape becomes IDCANCEL, Enter the default command (IDOK).
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
     // The dialog procedure of framework dialogs: everything but WM_INITDIALOG is left to
     // the default dialog processing.
     static INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

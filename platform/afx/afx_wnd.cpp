@@ -178,9 +178,32 @@ int CWnd::RunModalLoop(DWORD /*dwFlags*/) {
 bool AfxPumpMessage(MSG& msg) {
     if (!::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE)) AfxOnIdleCleanup();
     if (!::GetMessage(&msg, NULL, 0, 0)) return false;
-    ::TranslateMessage(&msg);
-    ::DispatchMessage(&msg);
+    if (!AfxPreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
     return true;
+}
+
+// The walk ends at the main window: a dialog's keys are the dialog's, and an owned
+// window's are offered to its owner only while the owner is not the main window.
+bool AfxPreTranslateMessage(MSG* pMsg) {
+    if (pMsg->hwnd == NULL) return false;
+    CWnd* pMainWnd = AfxGetMainWnd();
+    return CWnd::WalkPreTranslateTree(pMainWnd ? pMainWnd->m_hWnd : NULL, pMsg) != FALSE;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
+
+BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
+    for (HWND hWnd = pMsg->hwnd; hWnd != NULL; hWnd = ::GetParent(hWnd)) {
+        CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && pWnd->PreTranslateMessage(pMsg)) return TRUE;
+        if (hWnd == hWndStop) break;
+    }
+    return FALSE;
 }
 
 // Posts a null message so a loop waiting in GetMessage wakes up and sees the end.

@@ -164,8 +164,16 @@ public:
     // only for its window may delete itself here.
     virtual void PostNcDestroy();
 
+    // A message the loop retrieved, offered before it is translated and dispatched; TRUE:
+    // this window took it and the loop does nothing more with it.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Offers pMsg to the objects of its window and of each parent (or owner) in turn, up to
+    // hWndStop; TRUE when one of them took it.
+    static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
+
     // Runs a message loop until EndModalLoop; returns its result (-1 on WM_QUIT, which is
-    // posted again for the outer loop).
+    // posted again for the outer loop). Each message is offered to PreTranslateMessage
+    // from its window up to the main window before it is dispatched.
     virtual int RunModalLoop(DWORD dwFlags = 0);
     virtual void EndModalLoop(int nResult);
     BOOL ContinueModal() const { return m_bContinueModal; }

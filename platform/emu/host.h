@@ -57,6 +57,12 @@ Host& host();
 enum class MouseButton { left, right };
 void inject_mouse_move(POINT screen);
 void inject_mouse_button(MouseButton button, bool down);
+// A key pressed or released, by its Windows virtual-key code (VK_ESCAPE 0x1B ...; a left
+// or right modifier may be given as VK_LMENU ... or as VK_MENU ...). The key goes to the
+// focus window, else to the active window; the emulation derives the rest: WM_SYSKEY*
+// while Alt is down, scan codes and flags in lParam, WM_CHAR in TranslateMessage, the
+// state GetKeyState reports. A release of a key that is not down is ignored.
+void inject_key(UINT vk, bool down);
 // Moves the stand-in host's clock (hosts with their own clock ignore this).
 void advance_clock(DWORD ms);
 

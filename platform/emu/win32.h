@@ -287,9 +287,14 @@ typedef struct tagLOGFONTA {
 #define WM_NCPAINT 0x0085
 #define WM_NCACTIVATE 0x0086
 #define WM_GETDLGCODE 0x0087
+#define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSKEYUP 0x0105
+#define WM_SYSCHAR 0x0106
+#define WM_KEYLAST 0x0109
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
@@ -332,6 +337,64 @@ typedef struct tagLOGFONTA {
 #define BN_CLICKED 0
 #define IDOK 1
 #define IDCANCEL 2
+
+// WM_SYSCOMMAND commands.
+#define SC_CLOSE 0xF060
+#define SC_KEYMENU 0xF100
+
+// Dialog manager: the default push button, and what a control asks to handle itself.
+#define DM_GETDEFID (WM_USER + 0)
+#define DC_HASDEFID 0x534B
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_WANTCHARS 0x0080
+
+// Key-message lParam: the high word's flags.
+#define KF_EXTENDED 0x0100
+#define KF_ALTDOWN 0x2000
+#define KF_REPEAT 0x4000
+#define KF_UP 0x8000
+
+// Virtual-key codes.
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+#define VK_CAPITAL 0x14
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_F1 0x70
+#define VK_F2 0x71
+#define VK_F3 0x72
+#define VK_F4 0x73
+#define VK_F5 0x74
+#define VK_F6 0x75
+#define VK_F7 0x76
+#define VK_F8 0x77
+#define VK_F9 0x78
+#define VK_F10 0x79
+#define VK_F11 0x7A
+#define VK_F12 0x7B
+#define VK_LSHIFT 0xA0
+#define VK_RSHIFT 0xA1
+#define VK_LCONTROL 0xA2
+#define VK_RCONTROL 0xA3
+#define VK_LMENU 0xA4
+#define VK_RMENU 0xA5
 
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
@@ -600,6 +663,8 @@ void PostQuitMessage(int nExitCode);
 BOOL GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
 BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL TranslateMessage(const MSG* lpMsg);
+SHORT GetKeyState(int nVirtKey);
+SHORT GetAsyncKeyState(int vKey);
 LRESULT DispatchMessageA(const MSG* lpMsg);
 BOOL WaitMessage(void);
 LONG GetMessageTime(void);
@@ -632,6 +697,7 @@ HWND CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate,
                                 DLGPROC lpDialogFunc, LPARAM dwInitParam);
 BOOL EndDialog(HWND hDlg, INT_PTR nResult);
 LRESULT DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam);
+BOOL IsDialogMessageA(HWND hDlg, LPMSG lpMsg);
 LONG GetDialogBaseUnits(void);
 BOOL MapDialogRect(HWND hDlg, LPRECT lpRect);
 
@@ -735,6 +801,7 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 #define LoadCursor LoadCursorA
 #define CreateDialogIndirectParam CreateDialogIndirectParamA
 #define DefDlgProc DefDlgProcA
+#define IsDialogMessage IsDialogMessageA
 #define SetWindowsHookEx SetWindowsHookExA
 #define GetModuleHandle GetModuleHandleA
 #define CreateFont CreateFontA

@@ -44,6 +44,20 @@ double_click() {
   note "dblclick $1 $2"
 }
 
+# key X Y CHORD: the pointer to (X, Y), the keyboard focus to the window there, then the
+# keys (xdotool's names, which skinshot's key command shares).
+key() {
+  sleep 0.6
+  xdotool mousemove "$1" "$2"
+  local id
+  id=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  xdotool windowfocus --sync "$id" 2>/dev/null
+  xdotool key "$3"
+  note "wait 600"
+  note "move $1 $2"
+  note "key $3"
+}
+
 # drag X0 Y0 X1 Y1 X2 Y2: press at the first point, move through the second to the third.
 drag() {
   sleep 0.6
@@ -229,6 +243,26 @@ await closed3 435 403 $black "random window closed by its close button"
 click 605 114
 expect_exit run3
 compare_with_skinshot run3
+
+# --- run 4: the dialog keyboard --------------------------------------------------------------
+# Escape ends the random window's run, Alt+F4 closes the next one through its close
+# handling, Enter then ends the main window's run and the program.
+start_demo run4
+await start4 520 300 $khaki_face "main window's face"
+click 250 252
+await random4 36 104 $red_light "random window's top-left corner"
+key 200 200 Escape
+await escaped 435 403 $black "random window ended by Escape"
+stage escaped 20,100,600,300
+# The second random window: 400 x 300 at (110, 144), blue.
+click 250 252
+await random4b 500 380 $blue_face "second random window"
+key 300 300 alt+F4
+await altf4 500 380 $khaki_face "second random window closed by Alt+F4"
+stage altf4 20,100,600,300
+key 520 300 Return
+expect_exit run4
+compare_with_skinshot run4
 
 if [ "$failures" != 0 ]; then
   echo "$failures check(s) failed" >&2

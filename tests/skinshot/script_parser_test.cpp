@@ -77,6 +77,38 @@ TEST(ScriptParser, CoordinatesAreCheckedAgainstTheGivenScreen) {
     EXPECT_EQ(script.error->reason, "x 200 is off the screen (0 to 199)");
 }
 
+TEST(ScriptParser, KeyChordsByNameModifiersFirst) {
+    struct Case {
+        const char* text;
+        std::vector<UINT> keys;
+    };
+    const Case cases[] = {
+        {"key Escape", {VK_ESCAPE}},
+        {"key esc", {VK_ESCAPE}},
+        {"key Return", {VK_RETURN}},
+        {"key KP_Enter_is_not_a_name_but_enter_is", {}},
+        {"key alt+F4", {VK_MENU, VK_F4}},
+        {"key ALT+f4", {VK_MENU, VK_F4}},
+        {"key ctrl+shift+z", {VK_CONTROL, VK_SHIFT, 'Z'}},
+        {"key control+7", {VK_CONTROL, '7'}},
+        {"key F12", {VK_F12}},
+        {"key BackSpace", {VK_BACK}},
+        {"key Page_Down", {VK_NEXT}},
+        {"key space", {VK_SPACE}},
+    };
+    for (const Case& c : cases) {
+        const ParsedScript script = parse_script(c.text, kScreen);
+        if (c.keys.empty()) {
+            EXPECT_TRUE(script.error) << c.text;
+            continue;
+        }
+        ASSERT_FALSE(script.error) << c.text << ": " << script.error->reason;
+        ASSERT_EQ(script.commands.size(), 1u);
+        EXPECT_EQ(script.commands[0].op, Op::key) << c.text;
+        EXPECT_EQ(script.commands[0].keys, c.keys) << c.text;
+    }
+}
+
 TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
     struct Case {
         const char* text;
@@ -109,6 +141,16 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
         {"dump \"a.json", 1, "unterminated quote"},
         {"shot \"a\"b.png", 1, "text right after a closing quote"},
         {"shot a\"b.png", 1, "a quote inside a word"},
+        {"key", 1, "key takes 1 argument (KEY), got 0"},
+        {"key alt F4", 1, "key takes 1 argument (KEY), got 2"},
+        {"key Escapee", 1, "unknown key 'Escapee'"},
+        {"key F13", 1, "unknown key 'F13'"},
+        {"key F01", 1, "unknown key 'F01'"},
+        {"key ab", 1, "unknown key 'ab'"},
+        {"key super+a", 1, "unknown modifier 'super'"},
+        {"key F4+alt", 1, "unknown modifier 'F4'"},
+        {"key alt+", 1, "'alt+' has an empty key name"},
+        {"key +a", 1, "'+a' has an empty key name"},
         {"move 1 2\nmove 1 2 # fine\nbogus\njump", 3, "unknown command 'bogus'"},
     };
     for (const Case& c : cases) {

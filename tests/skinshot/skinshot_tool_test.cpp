@@ -156,5 +156,19 @@ TEST_F(SkinshotTool, RunsTheRealApplication) {
     EXPECT_NE(json.find("\"text\": \"This is a test window\""), std::string::npos) << json;
 }
 
+// Escape, Enter and Alt+F4 each end the main window's modal run, and so the program.
+TEST_F(SkinshotTool, KeysCloseTheRealApplication) {
+    for (const char* key : {"Escape", "Return", "alt+F4"}) {
+        SCOPED_TRACE(key);
+        const Outcome outcome =
+            run(SKINSHOT_BINARY, "", std::string("key ") + key + "\ndump tree.json\n");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.error,
+                  "skinshot: line 2: not run: the program ended before the script\n");
+    }
+    const Outcome kept = run(SKINSHOT_BINARY, "", "key a\nkey alt\ndump tree.json\n");
+    EXPECT_EQ(kept.status, 0) << "other keys leave the window open: " << kept.error;
+}
+
 } // namespace
 } // namespace headless

@@ -8,12 +8,12 @@ namespace user_test {
 namespace {
 
 #ifdef _WIN32
-// Activation, focus, the IME, window icons and non-client painting, which Windows sends
-// and the emulation does not model.
+// Activation, the IME, window icons and non-client painting, which Windows sends and the
+// emulation does not model.
 bool Unmodelled(UINT m) {
-    static const UINT unmodelled[] = {
-        WM_ACTIVATE,   WM_SETFOCUS, WM_KILLFOCUS,       WM_ACTIVATEAPP,    WM_NCPAINT,
-        WM_NCACTIVATE, WM_GETICON,  WM_QUERYNEWPALETTE, WM_IME_SETCONTEXT, WM_IME_NOTIFY};
+    static const UINT unmodelled[] = {WM_ACTIVATE,       WM_ACTIVATEAPP, WM_NCPAINT,
+                                      WM_NCACTIVATE,     WM_GETICON,     WM_QUERYNEWPALETTE,
+                                      WM_IME_SETCONTEXT, WM_IME_NOTIFY};
     return std::find(std::begin(unmodelled), std::end(unmodelled), m) != std::end(unmodelled);
 }
 #else
@@ -21,6 +21,10 @@ bool Unmodelled(UINT) {
     return false;
 }
 #endif
+
+bool FocusMessage(UINT m) {
+    return m == WM_SETFOCUS || m == WM_KILLFOCUS;
+}
 
 } // namespace
 
@@ -53,7 +57,8 @@ LRESULT CALLBACK Recorder::Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     Recorder* r = current;
     if (!r) return DefWindowProcA(h, m, w, l);
     if (m == WM_NCCREATE) r->names[h] = reinterpret_cast<CREATESTRUCTA*>(l)->lpszName;
-    if (!Unmodelled(m) && std::find(r->ignored.begin(), r->ignored.end(), m) == r->ignored.end())
+    if (!Unmodelled(m) && (r->record_focus || !FocusMessage(m)) &&
+        std::find(r->ignored.begin(), r->ignored.end(), m) == r->ignored.end())
         r->log.push_back(Recorded{r->Name(h), m, w, l});
     if (r->on_message) {
         bool handled = false;

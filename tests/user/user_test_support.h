@@ -35,6 +35,9 @@ public:
     std::map<HWND, std::string> names;
     std::function<LRESULT(HWND, UINT, WPARAM, LPARAM, bool& handled)> on_message;
     std::vector<UINT> ignored; // messages left out of the log
+    // WM_SETFOCUS and WM_KILLFOCUS are logged only when asked for: where Windows sends them
+    // among the activation messages is not part of the other sequences.
+    bool record_focus = false;
 
     HWND Create(const char* name, DWORD style, int x, int y, int cx, int cy, HWND parent = nullptr,
                 int id = 0, DWORD ex_style = 0, const char* cls = "rec");

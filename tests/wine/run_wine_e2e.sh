@@ -77,6 +77,16 @@ double_click() {
   xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
 }
 
+# key X Y CHORD: the pointer to (X, Y), the keyboard focus to the window there, the keys.
+key() {
+  sleep 0.6
+  xdotool mousemove "$1" "$2"
+  local id
+  id=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  xdotool windowfocus --sync "$id" 2>/dev/null
+  xdotool key "$3"
+}
+
 # drag X0 Y0 X1 Y1 X2 Y2: press at the first point, move through the second to the third.
 drag() {
   sleep 0.6
@@ -207,6 +217,24 @@ click $((rx + rw - 15)) $((ry + rh - 14))
 await closed $((rx + rw - 1)) $((ry + rh - 1)) $black "random window closed"
 click $((x + w - 15)) $((y + 14))
 expect_exit run2
+
+# --- run 3: the dialog keyboard ----------------------------------------------------------
+# Escape ends the random window's run, Alt+F4 closes the next one through its close
+# handling, Enter then ends the main window's run and the program.
+start_demo run3
+await start3 $((x + 470)) $((y + 250)) $khaki_face "main window's face" 20
+click $((x + 230)) $((y + 152))
+await random3 $rx $ry $red_light "random window's top-left corner"
+key $((rx + 100)) $((ry + 100)) Escape
+await escaped $((rx + rw - 1)) $((ry + rh - 1)) $black "random window ended by Escape"
+# The second random window: template 45, 22 from the main window's client origin, blue.
+click $((x + 230)) $((y + 152))
+r2x=$((x + $(ux 45))) r2y=$((y + $(uy 22)))
+await random3b $((r2x + 100)) $((r2y + rh - 10)) $blue_face "second random window"
+key $((r2x + 100)) $((r2y + rh - 10)) alt+F4
+await altf4 $((r2x + 100)) $((r2y + rh - 10)) $black "second random window closed by Alt+F4"
+key $((x + 470)) $((y + 250)) Return
+expect_exit run3
 
 if [ "$failures" != 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -1,12 +1,14 @@
 #include "tools/skinshot/script_parser.h"
 
+#include "host/headless/key_names.h"
+
 #include <charconv>
 #include <cstdint>
 
 namespace headless {
 namespace {
 
-enum class Args { none, point, ms, file };
+enum class Args { none, point, ms, file, chord };
 
 struct Syntax {
     const char* name;
@@ -25,6 +27,7 @@ constexpr Syntax kCommands[] = {
     {"wait", Op::wait, Args::ms},
     {"shot", Op::shot, Args::file},
     {"dump", Op::dump, Args::file},
+    {"key", Op::key, Args::chord},
 };
 
 // The longest single wait: the clock is a 32-bit millisecond count, and a signed half of
@@ -95,6 +98,8 @@ const char* arguments_wanted(Args args) {
         return "1 argument (MS)";
     case Args::file:
         return "1 argument (FILE)";
+    case Args::chord:
+        return "1 argument (KEY)";
     }
     return "";
 }
@@ -138,6 +143,11 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
         if (words[1].empty()) return "empty file name";
         command->file = words[1];
         return "";
+    case Args::chord: {
+        KeyChord chord = parse_key_chord(words[1]);
+        command->keys = std::move(chord.keys);
+        return chord.error;
+    }
     }
     return "";
 }

@@ -6,6 +6,15 @@
 //   rdown / rup   right button                 dump FILE.json the window tree
 //   click X Y     move, down, up (after the double-click time has passed)
 //   dblclick X Y  two clicks inside the double-click time
+//   key CHORD     press the chord's keys in order, then release them in reverse, in one
+//                 step: key Escape, key Return, key alt+F4
+//
+// Key names are xdotool's, in any case; modifiers join a key with '+' and are keys alone:
+//   keys       Escape (Esc), Return (Enter), Tab, space, BackSpace, Delete, Insert, Home,
+//              End, Page_Up (Prior), Page_Down (Next), Left, Right, Up, Down, F1 .. F12,
+//              a .. z, 0 .. 9
+//   modifiers  alt, ctrl (control), shift
+// Any other name is a line error.
 //
 // A file name may be written in double quotes to hold spaces or `#`.
 #pragma once
@@ -19,7 +28,7 @@
 
 namespace headless {
 
-enum class Op { move, down, up, rdown, rup, click, dblclick, wait, shot, dump };
+enum class Op { move, down, up, rdown, rup, click, dblclick, wait, shot, dump, key };
 
 struct Command {
     Op op = Op::move;
@@ -27,6 +36,7 @@ struct Command {
     int x = 0, y = 0;
     DWORD ms = 0;
     std::string file;
+    std::vector<UINT> keys; // key: virtual-key codes, modifiers first
 };
 
 struct ScriptError {

@@ -43,6 +43,15 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
                 return error;
             });
             break;
+        case Op::key:
+            // One step: a key that ends the program leaves no release of its line unrun.
+            add(c.line, [keys = c.keys] {
+                for (UINT vk : keys)
+                    emu::inject_key(vk, true);
+                for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+                    emu::inject_key(*it, false);
+            });
+            break;
         case Op::dump:
             add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
                 std::string error;

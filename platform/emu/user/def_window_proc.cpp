@@ -56,6 +56,21 @@ void on_window_pos_changed(HWND hwnd, const WINDOWPOS* wp) {
     }
 }
 
+// The keyboard's system commands, observed under Wine: Alt+F4 posts SC_CLOSE to the
+// top-level window (also from a focused child); Alt released alone, and a character typed
+// with Alt, send SC_KEYMENU (lParam: the character). Without menus SC_KEYMENU does nothing.
+LRESULT on_system_key(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const bool alt = (HIWORD(lParam) & KF_ALTDOWN) != 0;
+    HWND top = top_level_of(hwnd);
+    if (msg == WM_SYSKEYDOWN && alt && wParam == VK_F4)
+        PostMessageA(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+    else if (msg == WM_SYSKEYUP && wParam == VK_MENU)
+        SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    else if (msg == WM_SYSCHAR && alt)
+        SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+    return 0;
+}
+
 } // namespace
 
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -108,6 +123,13 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_WINDOWPOSCHANGED:
         on_window_pos_changed(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
+        return 0;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+        return on_system_key(hwnd, msg, wParam, lParam);
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
         return 0;
     case WM_CANCELMODE:
         if (state().capture == hwnd) ReleaseCapture();

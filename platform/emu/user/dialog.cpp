@@ -6,6 +6,8 @@
 // (NULL without one); its WM_ERASEBKGND asks the dialog for WM_CTLCOLORDLG (wParam = the
 // DC, lParam = the dialog); EndDialog enables the owner and hides the dialog, and fails
 // for a window that is not a dialog. A DS_SETFONT template's font sets its dialog units.
+// WM_INITDIALOG's wParam is the dialog's first control (focus.cpp); a TRUE answer gives it
+// the focus.
 #include "emu/host.h"
 #include "emu/user/create_window.h"
 #include "emu/user/dialog_template.h"
@@ -115,10 +117,12 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tpl, HWND pa
         DestroyWindow(hwnd);
         return nullptr;
     }
-    HWND first = nullptr;
-    for (HWND h : find(hwnd)->children)
-        if (Window* c = find(h); c && (c->style & WS_TABSTOP) && !first) first = h;
-    SendMessageA(hwnd, WM_INITDIALOG, WPARAM(first), init);
+    HWND first = first_dialog_control(hwnd);
+    // TRUE from WM_INITDIALOG: the system focuses the control it named, which activates
+    // the dialog before it is shown (observed under Wine).
+    if (SendMessageA(hwnd, WM_INITDIALOG, WPARAM(first), init) && find(first) &&
+        IsChild(hwnd, first))
+        SetFocus(first);
     Window* w = find(hwnd);
     if (!w) return nullptr;
     if ((t->style & WS_VISIBLE) && !(w->dialog && w->dialog->ended))
@@ -157,6 +161,9 @@ LRESULT DefDlgProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_INITDIALOG:
         return 0;
+    case DM_GETDEFID:
+        // No default push button: Enter means IDOK.
+        return MAKELONG(IDOK, DC_HASDEFID);
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }

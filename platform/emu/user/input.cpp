@@ -1,6 +1,6 @@
-// Mouse input from the host. Events wait in the input queue as they came and are routed
-// when the message loop takes them, as on Windows: the capture holder gets everything
-// (client coordinates may be negative); otherwise the deepest visible window under the
+// Mouse input from the host. Events (keys too, keyboard.cpp) wait in the input queue as
+// they came and are routed when the message loop takes them, as on Windows: the capture holder gets
+// everything (client coordinates may be negative); otherwise the deepest visible window under the
 // pointer does, unless it or an ancestor is disabled, in which case the event is dropped.
 // Without capture, WM_SETCURSOR (hit code, mouse message) precedes each mouse message.
 // A second press on the same window of a CS_DBLCLKS class becomes a double click when it
@@ -22,13 +22,15 @@ bool enabled_chain(HWND hwnd) {
     return true;
 }
 
-HWND route(const RawMouse& e) {
+HWND route(RawInput& e) {
+    if (e.is_key()) return route_key(e);
     if (HWND c = state().capture; find(c)) return c;
     HWND h = window_at(e.pt);
     return h && enabled_chain(h) ? h : nullptr;
 }
 
-bool is_double_click(const RawMouse& e, HWND target) {
+bool is_double_click(const RawInput& e, HWND target) {
+    if (e.is_key()) return false;
     if (e.message != WM_LBUTTONDOWN && e.message != WM_RBUTTONDOWN) return false;
     const State::Click& c = state().last_click;
     WindowClass* cls = find_class(find(target)->class_atom);
@@ -38,7 +40,7 @@ bool is_double_click(const RawMouse& e, HWND target) {
            std::abs(e.pt.y - c.pt.y) < GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
-void remember_click(const RawMouse& e, HWND target, bool was_double) {
+void remember_click(const RawInput& e, HWND target, bool was_double) {
     State::Click& c = state().last_click;
     if (was_double)
         c = State::Click{};
@@ -46,7 +48,9 @@ void remember_click(const RawMouse& e, HWND target, bool was_double) {
         c = State::Click{e.message, target, e.time, e.pt};
 }
 
-void queue(const RawMouse& e) {
+} // namespace
+
+void queue(const RawInput& e) {
     auto& input = state().input;
     // Moves not yet taken merge into one, as on Windows.
     if (e.message == WM_MOUSEMOVE && !input.empty() && input.back().message == WM_MOUSEMOVE)
@@ -55,15 +59,14 @@ void queue(const RawMouse& e) {
         input.push_back(e);
 }
 
-} // namespace
-
 bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) {
     auto& input = state().input;
     for (size_t i = 0; i < input.size();) {
-        const RawMouse e = input[i];
+        RawInput e = input[i];
         HWND target = route(e);
         if (!target) {
-            // Over no window the pointer's shape is the host's business.
+            // Over no window the pointer's shape is the host's business; a key with no
+            // active window is lost.
             input.erase(input.begin() + long(i));
             continue;
         }
@@ -72,6 +75,13 @@ bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
         if (!for_filter_window(target, filter) || !in_message_range(message, min, max)) {
             ++i;
             continue;
+        }
+        if (e.is_key()) {
+            out = MSG{target, message, WPARAM(e.vk), e.data, e.time, e.pt};
+            if (!remove) return true;
+            input.erase(input.begin() + long(i));
+            note_key_taken(e);
+            return true;
         }
         POINT client = e.pt;
         ScreenToClient(target, &client);
@@ -91,7 +101,7 @@ bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
 
 void queue_mouse_move_at_cursor() {
     State& s = state();
-    queue(RawMouse{WM_MOUSEMOVE, s.cursor_pos, emu::host().now_ms(), s.buttons});
+    queue(RawInput{WM_MOUSEMOVE, s.cursor_pos, emu::host().now_ms(), s.buttons});
 }
 
 void reset_input() {
@@ -104,6 +114,7 @@ void reset_input() {
     s.cursor = LoadCursorA(nullptr, IDC_ARROW);
     s.last_message_time = 0;
     s.last_message_pos = 0;
+    reset_keyboard();
 }
 
 } // namespace emu::user
@@ -124,7 +135,7 @@ void inject_mouse_button(MouseButton button, bool down) {
         s.buttons &= WORD(~bit);
     UINT message = button == MouseButton::left ? (down ? WM_LBUTTONDOWN : WM_LBUTTONUP)
                                                : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
-    user::queue(user::RawMouse{message, s.cursor_pos, host().now_ms(), s.buttons});
+    user::queue(user::RawInput{message, s.cursor_pos, host().now_ms(), s.buttons});
 }
 
 } // namespace emu

@@ -104,10 +104,6 @@ BOOL WaitMessage(void) {
     return emu::host().wait_for_input() ? TRUE : FALSE;
 }
 
-BOOL TranslateMessage(const MSG*) {
-    return FALSE;
-}
-
 LRESULT DispatchMessageA(const MSG* msg) {
     if (!msg || !msg->hwnd) return 0;
     Window* before = find(msg->hwnd);

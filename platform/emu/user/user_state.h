@@ -38,6 +38,7 @@ struct WindowClass {
 struct DialogState {
     bool ended = false;
     INT_PTR result = 0;
+    HWND saved_focus = nullptr;      // the control that had the focus when the dialog lost it
     SIZE units = kSystemDialogUnits; // of the template's font with DS_SETFONT
 };
 
@@ -77,12 +78,16 @@ struct Hook {
     HOOKPROC proc;
 };
 
-// A mouse event from the host, routed when the message loop takes it.
-struct RawMouse {
-    UINT message; // WM_MOUSEMOVE, WM_LBUTTONDOWN, ...
+// A mouse or key event from the host, routed when the message loop takes it.
+struct RawInput {
+    UINT message; // WM_MOUSEMOVE, WM_LBUTTONDOWN, ..., WM_KEYDOWN, WM_SYSKEYUP, ...
     POINT pt;     // screen
     DWORD time;
-    WORD keys; // MK_ flags after the event
+    WORD keys;       // mouse: MK_ flags after the event
+    UINT vk = 0;     // keys: the virtual-key code (wParam)
+    LPARAM data = 0; // keys: repeat count, scan code and flags (lParam)
+
+    bool is_key() const { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 };
 
 struct State {
@@ -94,7 +99,7 @@ struct State {
     ATOM next_atom = 0xC000;
 
     std::deque<MSG> posted;
-    std::deque<RawMouse> input;
+    std::deque<RawInput> input;
     bool quit_posted = false;
     int quit_code = 0;
     LONG last_message_time = 0;
@@ -109,6 +114,11 @@ struct State {
     POINT cursor_pos{0, 0};
     HCURSOR cursor = nullptr;
     WORD buttons = 0; // MK_LBUTTON | MK_RBUTTON currently down
+    // Per virtual key: 0x80 down, 0x01 toggled. `keys` as the messages taken so far tell
+    // it (GetKeyState), `async_keys` as the host last reported (GetAsyncKeyState).
+    BYTE keys[256] = {};
+    BYTE async_keys[256] = {};
+    bool alt_alone = false; // Alt went down and no other key since
 
     struct Click {
         UINT message = 0;
@@ -175,6 +185,23 @@ bool in_message_range(UINT message, UINT min, UINT max);
 bool for_filter_window(HWND target, HWND filter);
 bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove);
 void queue_mouse_move_at_cursor();
+void queue(const RawInput& e);
+// Keys (keyboard.cpp): the window a key message goes to and the message it becomes there
+// (null: dropped), and the key state once the message is taken.
+HWND route_key(RawInput& e);
+void note_key_taken(const RawInput& e);
+void reset_keyboard();
+
+// Activation and focus (focus.cpp). Activation sends no WM_ACTIVATE; the focus moves as
+// the default processing of that message would move it.
+// With `focus` (inside hwnd) the focus goes there rather than where activation puts it.
+void set_active(HWND hwnd, HWND focus = nullptr);
+// The active window is being hidden, minimised, disabled or destroyed: activate another.
+void activate_other(HWND leaving);
+// The focus leaves hwnd and its descendants (WM_KILLFOCUS; no window gets it).
+void drop_focus_within(HWND hwnd);
+// The control a dialog's activation focuses first (null: none).
+HWND first_dialog_control(HWND dialog);
 LRESULT call_cbt_hooks(int code, WPARAM wParam, LPARAM lParam);
 void reset_input();
 

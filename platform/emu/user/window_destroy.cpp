@@ -83,6 +83,10 @@ BOOL DestroyWindow(HWND hwnd) {
         set_window_pos(hwnd, nullptr, 0, 0, 0, 0,
                        SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
     if (find(hwnd) && find(hwnd)->is_child()) notify_parents_of_destroy(hwnd);
+    // A hidden window can still be active (or hold the focus): both move on before
+    // WM_DESTROY, as under Wine.
+    if (state().active == hwnd) activate_other(hwnd);
+    drop_focus_within(hwnd);
 
     // Owned windows go first, each completely.
     std::vector<HWND> owned;

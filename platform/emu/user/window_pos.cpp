@@ -182,11 +182,12 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
             apply_z_order(*w, HWND_TOP);
             flags &= ~SWP_NOZORDER;
         }
-        state().active = hwnd;
+        set_active(hwnd);
+        if (!(w = find(hwnd))) return;
     }
     if (w->surface) resize_surface(*w);
-    if (!w->is_child() && (flags & SWP_HIDEWINDOW) && state().active == hwnd)
-        state().active = nullptr;
+    // Windows hands the activation on after the window has gone (WM_WINDOWPOSCHANGED).
+    const bool leaves_active = !w->is_child() && (flags & SWP_HIDEWINDOW) && state().active == hwnd;
 
     const bool now_visible = is_visible(*w);
     const bool moved = r.left != old_rect.left || r.top != old_rect.top;
@@ -225,6 +226,7 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
                    w->width(), w->height(),        flags};
     SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&done));
     notify_host_if_top_level(hwnd);
+    if (leaves_active && state().active == hwnd) activate_other(hwnd);
 }
 
 } // namespace emu::user

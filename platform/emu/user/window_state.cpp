@@ -1,10 +1,11 @@
-// Showing, minimising, restoring and enabling windows; activation and focus.
+// Showing, minimising, restoring and enabling windows.
 // Observed under Wine: ShowWindow sends WM_SHOWWINDOW before the position change;
 // CloseWindow moves the window to -32000,-32000 (160 x 24) with WM_SIZE SIZE_MINIMIZED
 // and an empty client area; OpenIcon asks WM_QUERYOPEN, puts the window back and
 // repaints it whole, erasing between WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED; both
 // send WM_NCCALCSIZE right after WM_WINDOWPOSCHANGING;
-// EnableWindow(FALSE) sends WM_CANCELMODE, then WM_ENABLE.
+// EnableWindow(FALSE) sends WM_CANCELMODE, takes the focus (WM_KILLFOCUS), then sends
+// WM_ENABLE; the window stays active. Minimising the active window activates another.
 #include "emu/host.h"
 #include "emu/user/user_state.h"
 
@@ -43,10 +44,10 @@ BOOL minimize(HWND hwnd) {
     w->style |= WS_MINIMIZE | WS_VISIBLE;
     w->rect = RECT{kMinimizedPos, kMinimizedPos, kMinimizedPos + kMinimizedWidth,
                    kMinimizedPos + kMinimizedHeight};
-    if (state().active == hwnd) state().active = nullptr;
     if (w->is_child()) invalidate(w->parent, Region(w->restore_rect), true, ChildMode::all);
     send_state_change(hwnd, old, old_client, kStateFlags | SWP_SHOWWINDOW);
     notify_host_if_top_level(hwnd);
+    if (state().active == hwnd) activate_other(hwnd);
     return TRUE;
 }
 
@@ -61,7 +62,8 @@ BOOL restore(HWND hwnd) {
     w->style &= ~WS_MINIMIZE;
     w->rect = w->restore_rect;
     if (w->surface) resize_surface(*w);
-    if (!w->is_child()) state().active = hwnd;
+    if (!w->is_child()) set_active(hwnd);
+    if (!(w = find(hwnd))) return FALSE;
     invalidate(hwnd, Region(client_rect(*w)), true, ChildMode::all);
     // Erased inside the position change, as when a window is shown (observed under Wine).
     send_state_change(hwnd, old, old_client, kStateFlags & ~SWP_NOZORDER,
@@ -158,8 +160,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         SendMessageA(hwnd, WM_CANCELMODE, 0, 0);
         if (!(w = find(hwnd))) return FALSE;
         w->style |= WS_DISABLED;
-        State& s = state();
-        if (s.focus == hwnd || IsChild(hwnd, s.focus)) s.focus = nullptr;
+        drop_focus_within(hwnd);
+        if (!find(hwnd)) return FALSE;
         SendMessageA(hwnd, WM_ENABLE, FALSE, 0);
     }
     return was_disabled;
@@ -168,30 +170,4 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
 BOOL IsWindowEnabled(HWND hwnd) {
     Window* w = find(hwnd);
     return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
-}
-
-HWND GetActiveWindow(void) {
-    return state().active;
-}
-
-HWND SetActiveWindow(HWND hwnd) {
-    HWND old = state().active;
-    Window* w = find(hwnd);
-    if (w && !w->is_child()) state().active = hwnd;
-    return old;
-}
-
-HWND GetFocus(void) {
-    return state().focus;
-}
-
-HWND SetFocus(HWND hwnd) {
-    State& s = state();
-    HWND old = s.focus;
-    if (hwnd && !find(hwnd)) return nullptr;
-    if (old == hwnd) return old;
-    s.focus = hwnd;
-    if (find(old)) SendMessageA(old, WM_KILLFOCUS, WPARAM(hwnd), 0);
-    if (find(hwnd) && state().focus == hwnd) SendMessageA(hwnd, WM_SETFOCUS, WPARAM(old), 0);
-    return old;
 }

@@ -1,5 +1,6 @@
 #include "sdl_host.h"
 
+#include "key_map.h"
 #include "x11_wait.h"
 
 #include <algorithm>
@@ -115,6 +116,16 @@ bool SdlHost::wait_for_input() {
 
 bool SdlHost::handle(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) return handle_window_event(event.window);
+    // Keys of the focused window; a held key repeats as on Windows. A release counts
+    // wherever it lands (the window that had the press may be gone: Alt+F4), else the
+    // emulation would think the key still held.
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        const UINT vk = virtual_key_of(event.key.keysym.sym);
+        const bool down = event.type == SDL_KEYDOWN;
+        if (vk == 0 || (down && !find(event.key.windowID))) return false;
+        inject_key(vk, down);
+        return true;
+    }
     PointerEvent pointer = pointer_event(event);
     if (pointer.kind == PointerEvent::none) return false;
     if (pointer.kind == PointerEvent::move) pointer = latest_motion(pointer);

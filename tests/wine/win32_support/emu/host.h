@@ -26,4 +26,8 @@ void reset_window_system();
 // Windows of this thread still alive, children included (Wine's own IME windows aside).
 size_t live_windows();
 
+// A key pressed or released, as a keyboard would (SendInput with the key's scan code); it
+// goes to the foreground window.
+void inject_key(UINT vk, bool down);
+
 } // namespace emu
