@@ -1,4 +1,4 @@
-# The demonstration's programs: skindemo in real windows (Win32, or the SDL host) and
+# The demonstration's programs: skindemo in real windows (Win32, or the X11 host) and
 # skinshot, the same program headless.
 skinkit_sources_of(SKINDEMO_SOURCES tools/skindemo)
 if(WIN32)
@@ -8,7 +8,7 @@ if(WIN32)
 endif()
 
 add_executable(skindemo ${SKINDEMO_SOURCES} $<TARGET_OBJECTS:demo>)
-target_link_libraries(skindemo PRIVATE skinkit_kit afx host_sdl)
+target_link_libraries(skindemo PRIVATE skinkit_kit afx host_x11)
 
 # skinshot is the demonstration linked headless, as any kit program can be.
 add_executable(skinshot $<TARGET_OBJECTS:demo>)

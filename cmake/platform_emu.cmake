@@ -4,8 +4,9 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(PNG REQUIRED)
-find_package(SDL2 REQUIRED)
-find_package(X11 REQUIRED)
+# The real-window host speaks to the X server through XCB: shared memory for images, the
+# desktop's cursor theme.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-shm xcb-sync xcb-cursor)
 
 skinkit_sources_of(EMU_GDI_SOURCES platform/emu/gdi platform/emu/common)
 add_library(emu_gdi STATIC ${EMU_GDI_SOURCES})
@@ -28,19 +29,17 @@ add_library(host_headless STATIC ${HEADLESS_SOURCES})
 target_link_libraries(host_headless PUBLIC emu_user)
 skinkit_library_names(host_headless host_headless)
 
-skinkit_sources_of(SDL_SOURCES platform/host/sdl)
-add_library(host_sdl STATIC ${SDL_SOURCES})
-target_link_libraries(host_sdl PUBLIC emu_user SDL2::SDL2)
-# The host reads the X server's connection itself when SDL runs on X11.
-target_link_libraries(host_sdl PRIVATE X11::X11)
-skinkit_library_names(host_sdl host_sdl)
+skinkit_sources_of(X11_HOST_SOURCES platform/host/x11)
+add_library(host_x11 STATIC ${X11_HOST_SOURCES})
+target_link_libraries(host_x11 PUBLIC emu_user PkgConfig::XCB)
+skinkit_library_names(host_x11 host_x11)
 
 # --- what a program links ---------------------------------------------------------------
 # main() of a desktop program, as WinMain is on Windows. Apart from the class library so
 # that test programs, benchmarks and headless runs bring their own.
 skinkit_sources_of(ENTRY_SOURCES platform/entry)
 add_library(desktop_entry STATIC ${ENTRY_SOURCES})
-target_link_libraries(desktop_entry PUBLIC afx host_sdl)
+target_link_libraries(desktop_entry PUBLIC afx host_x11)
 skinkit_library_names(desktop_entry desktop_entry)
 
 add_library(skinkit_platform INTERFACE)

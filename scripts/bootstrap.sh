@@ -4,13 +4,15 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
-  libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev libx11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
+  libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxcb-sync-dev libxcb-cursor-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation
   g++-mingw-w64-x86-64 g++-mingw-w64-i686
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils wmctrl libxtst-dev
+  openbox i3-wm xfwm4 xfce4-panel dbus-daemon
   wine64 wine
+  python3 python3-pil
 )
 
 missing=()

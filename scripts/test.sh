@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine and runs every test: the native build with its unit and
-# end-to-end tests, and the Win32 cross-builds.
+# end-to-end tests, the Win32 cross-builds, and the sanitize build (clang, AddressSanitizer
+# and UBSan) with its unit and end-to-end tests, the fuzzers' corpora and a short run of
+# each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +22,9 @@ cmake --preset mingw32 >/dev/null
 cmake --build --preset mingw32
 
 ctest --test-dir build/native --output-on-failure -j"$(nproc)"
+
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --test-dir build/sanitize --output-on-failure -j"$(nproc)"
+# A minute of each fuzzer on top of the corpus replays; fuzz/run.sh runs them longer.
+fuzz/run.sh "${SKINKIT_FUZZ_SECONDS:-60}"

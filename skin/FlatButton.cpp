@@ -79,12 +79,17 @@ void CFlatButton::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
 
 void CFlatButton::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
     if (m_bDisabled) return;
+    BYTE bWasPressed = m_bPressed;
     m_bPressed = 0;
     CRect rcClient;
     GetClientRect(&rcClient);
     if (rcClient.PtInRect(point) && m_bTracking) {
         if (m_bToggle) m_bChecked = m_bChecked ? 0 : 1;
         PostClick();
+        Repaint();
+    } else if (bWasPressed) {
+        // Drawn pressed but released outside: a second press after dragging out, or a
+        // lost mouse move. Without this repaint the button would stay drawn pressed.
         Repaint();
     }
     m_bTracking = 0;

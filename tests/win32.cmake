@@ -9,6 +9,11 @@ add_executable(wine_dialog_units ${PROJECT_SOURCE_DIR}/tests/probes/wine_dialog_
 target_link_libraries(wine_dialog_units PRIVATE user32)
 target_link_options(wine_dialog_units PRIVATE ${WIN32_STATIC_RUNTIME})
 
+# The differential runner's window-tree reader, run beside skindemo.exe under Wine.
+add_executable(diffrun_tree_reader ${PROJECT_SOURCE_DIR}/tests/diffrun/tree_reader.cpp)
+target_link_libraries(diffrun_tree_reader PRIVATE user32)
+target_link_options(diffrun_tree_reader PRIVATE ${WIN32_STATIC_RUNTIME} -mconsole)
+
 # The platform tests that need only the Win32 API, the class library and the scripted
 # test host: every test of the afx, user and gdi folders; those that need the emulation
 # itself live in each folder's emu/ and are left out. tests/wine/win32_support gives the

@@ -16,9 +16,9 @@ void AfxUnbindWindow(CWnd* pWnd);
 void AfxDeleteTempGdiObjects();
 
 // One turn of a message loop: frees temporaries when the queue is empty (the loop is about
-// to idle), then waits for a message, offers it to PreTranslateMessage (AfxPreTranslateMessage)
-// and otherwise translates and dispatches it. Returns false, with WM_QUIT in
-// msg, when the quit message arrived.
+// to idle), then waits for a message, offers it to PreTranslateMessage
+// (AfxPreTranslateMessage) and otherwise translates and dispatches it. Returns false, with
+// WM_QUIT in msg, when the quit message arrived.
 bool AfxPumpMessage(MSG& msg);
 bool AfxPreTranslateMessage(MSG* pMsg);
 

@@ -24,6 +24,27 @@ size_t live_gdi_objects();
 size_t live_dcs();
 // Running total of pixels written by every drawing primitive since start.
 uint64_t pixels_written();
+
+// Where the pixel writes went since start: drawing while a background was erased, all
+// other drawing; and, not drawing, pixels a moved child window carried along and those a
+// growing window surface cleared to black.
+struct PixelWrites {
+    uint64_t painted = 0, erased = 0, carried = 0, cleared = 0;
+};
+PixelWrites pixel_writes();
+void count_carried(uint64_t n);
+void count_cleared(uint64_t n);
+// While one lives, drawing counts as erasing (WM_ERASEBKGND sent by the window system).
+class CountingErase {
+public:
+    CountingErase();
+    ~CountingErase();
+    CountingErase(const CountingErase&) = delete;
+    CountingErase& operator=(const CountingErase&) = delete;
+
+private:
+    bool outer_;
+};
 // Glyph rasterisations done so far (a cache hit does not count).
 uint64_t glyphs_rasterised();
 

@@ -1,7 +1,7 @@
 // The seam between the emulated window system and where its top-level windows appear:
-// the headless host (virtual screen, scripted input, virtual clock) or the SDL host (real
-// windows). The emulated state is the one source of truth; a host only mirrors it and
-// feeds input in.
+// the headless host (virtual screen, scripted input, virtual clock) or the X11 host (real
+// windows). Programs see only the emulated state; a host shows it, feeds input in and,
+// with real windows, brings back what the desktop did to them.
 #pragma once
 
 #include "emu/common/surface.h"
@@ -57,12 +57,25 @@ Host& host();
 enum class MouseButton { left, right };
 void inject_mouse_move(POINT screen);
 void inject_mouse_button(MouseButton button, bool down);
+// The system font's dialog base units (GetDialogBaseUnits, templates without a font of
+// their own): 8 x 16 unless set here, for instance to those of another system whose
+// windows are to be compared pixel for pixel. False, and no change, unless both are
+// positive.
+bool set_system_dialog_units(SIZE units);
 // A key pressed or released, by its Windows virtual-key code (VK_ESCAPE 0x1B ...; a left
 // or right modifier may be given as VK_LMENU ... or as VK_MENU ...). The key goes to the
 // focus window, else to the active window; the emulation derives the rest: WM_SYSKEY*
 // while Alt is down, scan codes and flags in lParam, WM_CHAR in TranslateMessage, the
 // state GetKeyState reports. A release of a key that is not down is ignored.
 void inject_key(UINT vk, bool down);
+// What the desktop did to a top-level window on its own or instead of what was asked (a
+// window manager moved, sized, minimised or restored it, or refused a request): the
+// emulated window takes that state, and its program receives what Windows sends when
+// another program does the same (WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE,
+// WM_SIZE). The host hears of the change as of any other and finds nothing to ask.
+void desktop_placed(HWND top_level, RECT screen);
+void desktop_minimized(HWND top_level);
+void desktop_restored(HWND top_level);
 // Moves the stand-in host's clock (hosts with their own clock ignore this).
 void advance_clock(DWORD ms);
 

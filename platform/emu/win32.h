@@ -320,6 +320,7 @@ typedef struct tagLOGFONTA {
 #define WM_ENTERSIZEMOVE 0x0231
 #define WM_EXITSIZEMOVE 0x0232
 #define WM_USER 0x0400
+#define WM_APP 0x8000
 
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
@@ -429,6 +430,7 @@ typedef struct tagLOGFONTA {
 
 #define DS_ABSALIGN 0x01L
 #define DS_SYSMODAL 0x02L
+#define DS_3DLOOK 0x04L
 #define DS_SETFONT 0x40L
 #define DS_MODALFRAME 0x80L
 #define DS_CONTROL 0x0400L

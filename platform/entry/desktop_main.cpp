@@ -2,11 +2,14 @@
 // opens the real-window host and runs the program's application object. Its arguments
 // reach the application as the command line, as Windows passes them.
 //
-// Exit status: the application's own; 1 without a graphical display.
+// Exit status: the application's own; 1 without a graphical display, or when the display
+// goes away while the program runs.
 #include "afx/afxwin.h"
-#include "host/sdl/sdl_host.h"
+#include "host/x11/x11_host.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -17,8 +20,10 @@ int main(int argc, char** argv) {
         command_line += argv[i];
     }
 
+    // A write to a server that has gone must fail, not end the program unannounced.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string error, note;
-    std::unique_ptr<emu::sdl::SdlHost> host = emu::sdl::SdlHost::open(error, note);
+    std::unique_ptr<emu::x11::X11Host> host = emu::x11::X11Host::open(error, note);
     if (!host) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 1;
@@ -30,5 +35,10 @@ int main(int argc, char** argv) {
         AfxWinMain(GetModuleHandleA(nullptr), nullptr, command_line.data(), SW_SHOWNORMAL);
     // The application object outlives main(); it must not reach this host any more.
     emu::set_host(nullptr);
+    if (host->connection_lost()) {
+        std::fprintf(stderr, "%s: the X server of display %s went away; the program ends\n",
+                     program.c_str(), std::getenv("DISPLAY"));
+        return 1;
+    }
     return status;
 }

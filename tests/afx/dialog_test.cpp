@@ -35,7 +35,7 @@ public:
     HWND m_hWndInInit = NULL;
     bool m_bOwnerEnabledInInit = true;
 
-    BOOL OnInitDialog() override {
+    virtual BOOL OnInitDialog() {
         Log("OnInitDialog");
         m_hWndInInit = m_hWnd;
         HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
@@ -45,7 +45,7 @@ public:
     }
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_WINDOWPOSCHANGED &&
             (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW))
             Log("dialog hidden");

@@ -16,11 +16,11 @@ public:
     int m_nPostNcDestroy = 0;
     HWND m_hWndInPostNcDestroy = reinterpret_cast<HWND>(1);
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_messages.push_back(message);
         return CWnd::WindowProc(message, wParam, lParam);
     }
-    void PostNcDestroy() override {
+    virtual void PostNcDestroy() {
         ++m_nPostNcDestroy;
         m_hWndInPostNcDestroy = m_hWnd;
     }

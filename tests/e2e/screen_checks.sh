@@ -1,5 +1,5 @@
-# Checks on screenshots of the real screen and on a program started in the background,
-# shared by the end-to-end scripts. Source it after setting `work` (a directory for the
+# Checks on screenshots of the real screen and on a program started in the background, and
+# clicks, shared by the end-to-end scripts. Source it after setting `work` (a directory for the
 # shots) and `failures=0`; the screen is 1024 x 768.
 
 fail() {
@@ -59,4 +59,16 @@ expect_exit() {
   wait "$demo"
   local status=$?
   [ "$status" = 0 ] || fail "$1: exit status $status, expected 0; it said: $(cat "$work/$1.stderr" "$work/$1.out" 2>/dev/null)"
+}
+
+# --- input -----------------------------------------------------------------------------------
+# Actions are 0.6 s apart, beyond the double-click time of 500 ms.
+click() {
+  sleep 0.6
+  xdotool mousemove "$1" "$2" click 1
+}
+
+double_click() {
+  sleep 0.6
+  xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
 }

@@ -1,13 +1,15 @@
 #include "x11_screen.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace x11_screen {
 
 namespace {
 Display* display = nullptr;
-}
+Window cover_window = 0;
+} // namespace
 
 bool open() {
     if (!display) display = XOpenDisplay(nullptr);
@@ -37,6 +39,57 @@ void pointer(int* x, int* y) {
 
 void move_pointer(int x, int y) {
     XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+    XSync(display, False);
+}
+
+void place_window(unsigned long window, int x, int y, int width, int height) {
+    XMoveResizeWindow(display, window, x, y, unsigned(width), unsigned(height));
+    XSync(display, False);
+}
+
+std::string window_title(unsigned long window) {
+    XSync(display, False);
+    Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) != Success ||
+        !data)
+        return "";
+    std::string title(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    return title;
+}
+
+void cover(int x, int y, int width, int height) {
+    XSetWindowAttributes a{};
+    a.override_redirect = True;
+    a.background_pixel = WhitePixel(display, DefaultScreen(display));
+    cover_window = XCreateWindow(display, DefaultRootWindow(display), x, y, unsigned(width),
+                                 unsigned(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                                 CWOverrideRedirect | CWBackPixel, &a);
+    XMapRaised(display, cover_window);
+    XSync(display, False);
+}
+
+void uncover() {
+    XDestroyWindow(display, cover_window);
+    XSync(display, False);
+}
+
+void refuse_requests() {
+    XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
+    XSync(display, False);
+}
+
+void set_work_area(int x, int y, int width, int height) {
+    const long area[] = {x, y, width, height};
+    XChangeProperty(display, DefaultRootWindow(display),
+                    XInternAtom(display, "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(area), 4);
     XSync(display, False);
 }
 

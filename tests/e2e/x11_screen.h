@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace x11_screen {
 
@@ -14,5 +15,19 @@ uint32_t pixel(int x, int y);
 void pointer(int* x, int* y);
 // Moves the real pointer, as a person would.
 void move_pointer(int x, int y);
+// Moves and sizes a window from this other client, as a window manager would.
+void place_window(unsigned long window, int x, int y, int width, int height);
+// The window's title as the desktop reads it (_NET_WM_NAME).
+std::string window_title(unsigned long window);
+// Lays a white window of another client over the screen there, and takes it away: the
+// server keeps no copy of what it covered.
+void cover(int x, int y, int width, int height);
+void uncover();
+// Takes the window manager's part without doing its work: the server then hands every
+// move, size and map request of other clients to us, and we carry none of them out (a
+// desktop that refuses programmatic moves). Ends when the connection closes.
+void refuse_requests();
+// Sets the root's _NET_WORKAREA for one desktop, as a panel's window manager would.
+void set_work_area(int x, int y, int width, int height);
 
 } // namespace x11_screen

@@ -27,5 +27,5 @@ if ! [ -s "$dir/display" ]; then
 fi
 
 export DISPLAY=":$(head -n1 "$dir/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+unset WAYLAND_DISPLAY
 "$@"

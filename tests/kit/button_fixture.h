@@ -262,6 +262,15 @@ inline std::vector<Sequence> CommonPressSequences(UINT nDisabledStyle) {
           {kMoveOut, {1, 0, 1, 0, 1, 0}},
           {kMoveOut2, {1, 0, 1, 0, 0, 0}},
           {kUp, {0, 0, 0, 0, 0, 0}}}},
+        // Only a script or a lost release produces the second press; the button must not
+        // stay drawn pressed after the release outside.
+        {"drag out, press again, release outside",
+         FBS_TOGGLE,
+         {{kMoveIn, kIdle},
+          {kDown, {1, 1, 1, 0, 1, 0}},
+          {kMoveOut, {1, 0, 1, 0, 1, 0}},
+          {kDown, {1, 1, 1, 0, 1, 0}},
+          {kUp, {0, 0, 0, 0, 1, 0}}}},
         {"created disabled",
          FBS_DISABLED | nDisabledStyle,
          {{kMoveIn, kIdle},

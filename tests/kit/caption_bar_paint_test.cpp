@@ -188,14 +188,14 @@ TEST_F(CaptionBarTest, SetSchemeRecoloursBarAndButtonsModuloSix) {
 TEST_F(CaptionBarTest, SetButtonSchemeRecoloursOneExistingButtonOnly) {
     Open(0x117, false); // no top-most toggle
     std::vector<uint32_t> before;
-    Then([&] { before = emu::window_surface(Dialog())->pixels; });
+    Then([&] { before = emu::window_surface(Dialog())->packed(); });
     Then([&] {
         Bar()->SetButtonScheme(1030, 2);
         Bar()->SetButtonScheme(1024, 2);
         Bar()->SetButtonScheme(ID_CAPTION_TOPMOST, 2); // not on this bar
     });
     Then([&] {
-        EXPECT_TRUE(before == emu::window_surface(Dialog())->pixels) << "something repainted";
+        EXPECT_TRUE(before == emu::window_surface(Dialog())->packed()) << "something repainted";
         Bar()->SetButtonScheme(ID_CAPTION_MINIMIZE, 2);
     });
     Then([&] {

@@ -42,18 +42,6 @@ TEST(FrameSizing, PointerShapeIsThatOfThePressDirectionAtEveryPixel) {
                 }});
 }
 
-// Copies the window's pixels, repaints all of it and its children from scratch, and
-// expects the same pixels: the strips the drag repainted left nothing stale behind.
-void ExpectSameAsFreshPaint(HWND hWnd, const char* what) {
-    const emu::Surface* s = emu::window_surface(hWnd);
-    ASSERT_NE(nullptr, s);
-    std::vector<uint32_t> dragged = s->pixels;
-    ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    s = emu::window_surface(hWnd);
-    RECT none = {0, 0, 0, 0};
-    ExpectSameImage(s->pixels, dragged, s->width, s->height, none, what);
-}
-
 struct DragCase {
     const char* name;
     POINT press;              // client point of the 300 x 200 dialog at (100, 100)

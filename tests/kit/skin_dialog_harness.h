@@ -112,5 +112,17 @@ inline void ExpectPixels(HWND hWnd, const std::vector<uint32_t>& expected, int w
     ASSERT_NE(nullptr, s);
     ASSERT_EQ(w, s->width);
     ASSERT_EQ(h, s->height);
-    ExpectSameImage(expected, s->pixels, w, h, skip, what);
+    ExpectSameImage(expected, s->packed(), w, h, skip, what);
+}
+
+// Copies the window's pixels, repaints all of it and its children from scratch, and
+// expects the same pixels: the strips the drag repainted left nothing stale behind.
+inline void ExpectSameAsFreshPaint(HWND hWnd, const char* what) {
+    const emu::Surface* s = emu::window_surface(hWnd);
+    ASSERT_NE(nullptr, s);
+    std::vector<uint32_t> dragged = s->packed();
+    ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    s = emu::window_surface(hWnd);
+    RECT none = {0, 0, 0, 0};
+    ExpectSameImage(s->packed(), dragged, s->width, s->height, none, what);
 }

@@ -1,5 +1,7 @@
 #include "tools/skinshot/script_parser.h"
 
+#include "tools/skinshot/quoted_text.h"
+
 #include <gtest/gtest.h>
 
 namespace headless {
@@ -159,6 +161,34 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
         EXPECT_EQ(script.error->line, c.line) << c.text;
         EXPECT_EQ(script.error->reason, c.reason) << c.text;
         EXPECT_TRUE(script.commands.empty()) << c.text;
+    }
+}
+
+// What a script gave is echoed quoted, escaped and cut short: a NUL cannot end the
+// message early, no control byte reaches the terminal, a huge word is not repeated.
+TEST(ScriptParser, EchoedWordsAreQuotedEscapedAndCutShort) {
+    using namespace std::string_literals;
+    const std::string long_word(1 << 20, 'z');
+    const struct {
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"move 1\0 2"s, "'1\\x00' is not an integer"},
+        {"\x1b[2Jmove 1 2", "unknown command '\\x1b[2Jmove'"},
+        {"move 1\x07 2", "'1\\x07' is not an integer"},
+        {"wait 1\x7f", "'1\\x7f' is not an integer"},
+        {"jump\\", "unknown command 'jump\\\\'"},
+        {long_word, "unknown command '" + std::string(kQuotedTextMax, 'z') + "'..."},
+        {"move " + std::string(100000, '0') + "5000 0", "x 5000 is off the screen (0 to 1023)"},
+        {"wait " + std::string(100000, '0') + "-1",
+         "'" + std::string(kQuotedTextMax, '0') + "'..." + " is not an integer"},
+        {"shot \"a\0b.png\""s, "file name 'a\\x00b.png' holds a NUL byte"},
+        {"dump a\0.json"s, "file name 'a\\x00.json' holds a NUL byte"},
+    };
+    for (const auto& c : cases) {
+        const ParsedScript script = parse_script(c.text, kScreen);
+        ASSERT_TRUE(script.error) << c.reason;
+        EXPECT_EQ(script.error->reason, c.reason);
     }
 }
 

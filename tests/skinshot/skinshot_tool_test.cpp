@@ -45,11 +45,13 @@ protected:
         if (!HasFailure()) fs::remove_all(dir_);
     }
 
-    // Runs `binary` in the test's directory with `script` on standard input.
-    Outcome run(const char* binary, const std::string& args, const std::string& script = "") {
+    // Runs `binary` in the test's directory with `script` on standard input, after the
+    // shell commands `setup`.
+    Outcome run(const char* binary, const std::string& args, const std::string& script = "",
+                const std::string& setup = "") {
         std::ofstream(dir_ / "stdin.txt", std::ios::binary) << script;
-        const std::string command = "cd '" + dir_.string() + "' && '" + binary + "' " + args +
-                                    " < stdin.txt > stdout.txt 2> stderr.txt";
+        const std::string command = "cd '" + dir_.string() + "' && " + setup + " '" + binary +
+                                    "' " + args + " < stdin.txt > stdout.txt 2> stderr.txt";
         const int raw = std::system(command.c_str());
         Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir_ / "stderr.txt")};
         return outcome;
@@ -76,9 +78,13 @@ TEST_F(SkinshotTool, BadCommandLinesExitTwoWithAReason) {
         {"--workarea 0,0,1025,738", "is not a non-empty rectangle on the screen (1024 x 768)"},
         {"--workarea 10,0,10,738", "is not a non-empty rectangle"},
         {"--workarea 0,0,1024,738 --screen 800x600", "on the screen (800 x 600)"},
+        {"--base-units 7", "--base-units wants two positive numbers XxY (e.g. 7x16), got '7'"},
+        {"--base-units 0x16", "--base-units wants two positive numbers"},
         {"--bogus", "skinshot: unknown option '--bogus'"},
         {"a.txt a.txt", "skinshot: more than one script given ('a.txt')"},
         {"missing.txt", "skinshot: cannot read script 'missing.txt': No such file or directory"},
+        {".", "skinshot: cannot read script '.': it is a directory"},
+        {"\"$(printf 'a\\033[1m')\"", "skinshot: cannot read script 'a\\x1b[1m': No such file"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = run(SKINSHOT_STANDIN_BINARY, c.args);
@@ -141,6 +147,81 @@ TEST_F(SkinshotTool, AnOutputThatCannotBeWrittenIsAnError) {
     EXPECT_FALSE(fs::exists(dir_ / "after.png"));
 }
 
+// Output never destroys what it did not create: a target that is not a regular file is
+// refused before anything runs, and a write that fails leaves the old file as it was.
+TEST_F(SkinshotTool, AnOutputThatIsNotARegularFileIsRefusedBeforeAnythingRuns) {
+    fs::create_directory(dir_ / "folder");
+    ASSERT_EQ(std::system(("mkfifo '" + (dir_ / "fifo").string() + "'").c_str()), 0);
+    const struct {
+        const char* target;
+        const char* kind;
+    } cases[] = {
+        {"folder", "a directory"},
+        {"fifo", "a FIFO"},
+        {"/dev/null", "a character device"},
+    };
+    for (const auto& c : cases) {
+        for (const char* command : {"shot", "dump"}) {
+            const Outcome outcome =
+                standin(std::string("shot first.png\n") + command + " " + c.target + "\n");
+            EXPECT_EQ(outcome.status, 2) << c.target;
+            EXPECT_EQ(outcome.error, std::string("skinshot: line 2: cannot write '") + c.target +
+                                         "': it is " + c.kind + ", not a regular file\n");
+            EXPECT_FALSE(fs::exists(dir_ / "first.png")) << c.target;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
+    EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(SkinshotTool, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    std::ofstream(dir_ / "keep.png") << "old picture";
+    std::ofstream(dir_ / "keep.json") << "old tree";
+    // A file size limit of 1 KB makes the write fail part way (the signal it would raise
+    // is ignored, so the write reports EFBIG).
+    const std::string limit = "ulimit -f 1 && trap '' XFSZ &&";
+    // The real program's window tree is larger than the limit; the stand-in's is not.
+    for (const char* file : {"keep.png", "keep.json"}) {
+        const std::string command = std::string(file[5] == 'p' ? "shot " : "dump ") + file;
+        const Outcome outcome = run(SKINSHOT_BINARY, "", command, limit);
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_EQ(
+            outcome.error.rfind("skinshot: line 1: cannot write '" + std::string(file) + "': ", 0),
+            0u)
+            << outcome.error;
+    }
+    EXPECT_EQ(read_file(dir_ / "keep.png"), "old picture");
+    EXPECT_EQ(read_file(dir_ / "keep.json"), "old tree");
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "keep.png" || name == "keep.json" || name == "stdin.txt" ||
+                    name == "stdout.txt" || name == "stderr.txt")
+            << "left behind: " << name;
+    }
+}
+
+TEST_F(SkinshotTool, AWriteReplacesAFileKeepingItsModeAndFollowsALink) {
+    std::ofstream(dir_ / "old.json") << "old tree";
+    fs::permissions(dir_ / "old.json", fs::perms(0640));
+    std::ofstream(dir_ / "real.json") << "old tree";
+    fs::create_symlink("real.json", dir_ / "link.json");
+
+    const Outcome outcome = standin("dump old.json\ndump link.json\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    EXPECT_EQ(read_file(dir_ / "old.json").rfind("{", 0), 0u);
+    EXPECT_EQ(fs::status(dir_ / "old.json").permissions(), fs::perms(0640));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
+    EXPECT_EQ(read_file(dir_ / "real.json").rfind("{", 0), 0u);
+}
+
+TEST_F(SkinshotTool, ScriptErrorsEchoWhatTheyWereGivenEscaped) {
+    using namespace std::string_literals;
+    const Outcome outcome = standin("move 1\0 2\n"s);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.error, "skinshot: line 1: '1\\x00' is not an integer\n");
+}
+
 TEST_F(SkinshotTool, ReadsTheScriptFromAFileToo) {
     std::ofstream(dir_ / "script.txt") << "dump tree.json\n";
     const Outcome outcome = run(SKINSHOT_STANDIN_BINARY, "script.txt");
@@ -154,6 +235,26 @@ TEST_F(SkinshotTool, RunsTheRealApplication) {
     EXPECT_EQ(outcome.status, 0) << outcome.error;
     const std::string json = read_file(dir_ / "tree.json");
     EXPECT_NE(json.find("\"text\": \"This is a test window\""), std::string::npos) << json;
+}
+
+// Its template (10, 50, 300 x 150 units) converts with the base units given: x and width
+// in quarters of the base width, y and height in eighths of the base height.
+TEST_F(SkinshotTool, BaseUnitsPlaceTheTemplates) {
+    struct Case {
+        const char* args;
+        const char* rect;
+    };
+    const Case cases[] = {
+        {"", "\"rect\": [20, 100, 620, 400]"},
+        {"--base-units 7x16", "\"rect\": [18, 100, 543, 400]"},
+        {"--base-units=6x13", "\"rect\": [15, 81, 465, 325]"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run(SKINSHOT_BINARY, c.args, "dump tree.json\n");
+        EXPECT_EQ(outcome.status, 0) << c.args << ": " << outcome.error;
+        const std::string json = read_file(dir_ / "tree.json");
+        EXPECT_NE(json.find(c.rect), std::string::npos) << c.args << "\n" << json;
+    }
 }
 
 // Escape, Enter and Alt+F4 each end the main window's modal run, and so the program.

@@ -2,6 +2,7 @@
 // (cases observed under Wine with tests/probes/user_messages.cpp).
 #include "user/user_test_support.h"
 
+#include <climits>
 #include <cstring>
 
 using namespace user_test;
@@ -65,6 +66,8 @@ TEST_F(Dialog, UnitsAndPlacementFromTheRecord) {
     GetClientRect(dlg, &r);
     EXPECT_TRUE(RectIs(r, 0, 0, x(300), y(150))); // no non-client area
     EXPECT_TRUE(IsWindowVisible(dlg));
+    EXPECT_EQ(LONG(WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | DS_3DLOOK),
+              GetWindowLongA(dlg, GWL_STYLE));
     char cls[16];
     GetClassNameA(dlg, cls, sizeof cls);
     EXPECT_STREQ("#32770", cls);
@@ -89,6 +92,44 @@ TEST_F(Dialog, UnitsAndPlacementFromTheRecord) {
     HWND dlg3 = Create(&owned, owner);
     GetWindowRect(dlg3, &r);
     EXPECT_TRUE(RectIs(r, x(10), y(50), x(10) + x(300), y(50) + y(150)));
+}
+
+// Observed under Wine: a pop-up dialog that would stand off the screen is moved onto it.
+TEST_F(Dialog, PopUpComesUpOnTheScreen) {
+    const LONG units = GetDialogBaseUnits();
+    const auto x = [&](int du) { return MulDiv(du, LOWORD(units), 4); };
+    const auto y = [&](int du) { return MulDiv(du, HIWORD(units), 8); };
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        const char* what;
+        int owner_x, owner_y; // INT_MIN: no owner
+        short tx, ty, tcx, tcy;
+        int left, top;
+    };
+    const int w = x(200), h = y(150);
+    const Case cases[] = {
+        {"left of the screen", -200, 100, 10, 10, 200, 150, 0, 100 + y(10)},
+        {"above the screen", 100, -300, 10, 10, 200, 150, 100 + x(10), 0},
+        {"past the far corner", sw - 100, sh - 100, 10, 10, 200, 150, sw - w - 3, sh - h - 3},
+        {"on the screen", 100, 100, 10, 10, 200, 150, 100 + x(10), 100 + y(10)},
+        {"too big: at the corner", INT_MIN, 0, -10, 0, 2000, 1000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        HWND owner = nullptr;
+        if (c.owner_x != INT_MIN)
+            owner = CreateWindowExA(0, "#32770", "", WS_POPUP | WS_VISIBLE, c.owner_x, c.owner_y,
+                                    300, 200, nullptr, nullptr, nullptr, nullptr);
+        Record rec = MakeRecord(WS_POPUP | WS_VISIBLE, c.tx, c.ty, c.tcx, c.tcy);
+        HWND dlg = Create(&rec, owner);
+        ASSERT_NE(nullptr, dlg) << c.what;
+        RECT r;
+        GetWindowRect(dlg, &r);
+        EXPECT_EQ(c.left, r.left) << c.what;
+        EXPECT_EQ(c.top, r.top) << c.what;
+        EXPECT_EQ(x(c.tcx), r.right - r.left) << c.what;
+        DestroyWindow(dlg);
+        if (owner) DestroyWindow(owner);
+    }
 }
 
 // Writes a template's words: fixed parts, strings as UTF-16, DWORD alignment.

@@ -66,17 +66,6 @@ expect_geometry() {
 muldiv() { echo $((($1 * $2 * 2 + $3) / ($3 * 2))); }
 
 # --- input ---------------------------------------------------------------------------------
-# Actions are 0.6 s apart, beyond the double-click time of 500 ms.
-click() {
-  sleep 0.6
-  xdotool mousemove "$1" "$2" click 1
-}
-
-double_click() {
-  sleep 0.6
-  xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
-}
-
 # key X Y CHORD: the pointer to (X, Y), the keyboard focus to the window there, the keys.
 key() {
   sleep 0.6

@@ -1,7 +1,8 @@
 # Sourced by the Wine test scripts: a private Xvfb screen and a private Wine prefix.
 #
 #   wine_session_require TOOL...   returns 1 (after saying why) when a tool is missing
-#   wine_session_start [PREFIX]    Xvfb + prefix; exports DISPLAY and WINEPREFIX
+#   wine_session_start [PREFIX]    Xvfb + prefix; exports DISPLAY and WINEPREFIX; the screen
+#                                  is 1024 x 768 x 24 unless WINE_SESSION_SCREEN says otherwise
 #   wine_session_stop              ends the prefix's programs, Xvfb, a throw-away prefix
 #
 # A prefix is never shared with anyone else: `wineserver -k` ends every program of it.
@@ -30,7 +31,7 @@ wine_session_start() {
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
 
   # -displayfd lets the server pick a free display number, so parallel runs do not collide.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -noreset 3>"$_ws_dir/display" \
+  Xvfb -displayfd 3 -screen 0 "${WINE_SESSION_SCREEN:-1024x768x24}" -br -nolisten tcp -noreset 3>"$_ws_dir/display" \
     2>"$_ws_dir/xvfb.log" &
   _ws_xvfb=$!
   local _

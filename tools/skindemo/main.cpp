@@ -2,11 +2,14 @@
 // command-line options; for headless runs there is skinshot.
 //
 // Exit status: the application's own (0 when its main window is closed); 1 without a
-// graphical display; 2 when given arguments.
+// graphical display, or when the display goes away while the program runs; 2 when given
+// arguments.
 #include "afx/afxwin.h"
-#include "host/sdl/sdl_host.h"
+#include "host/x11/x11_host.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     (void)argv;
@@ -17,8 +20,10 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
+    // A write to a server that has gone must fail, not end the program unannounced.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string error, note;
-    std::unique_ptr<emu::sdl::SdlHost> host = emu::sdl::SdlHost::open(error, note);
+    std::unique_ptr<emu::x11::X11Host> host = emu::x11::X11Host::open(error, note);
     if (!host) {
         std::fprintf(stderr, "skindemo: %s\n", error.c_str());
         return 1;
@@ -30,5 +35,10 @@ int main(int argc, char** argv) {
     const int status = AfxWinMain(GetModuleHandleA(nullptr), nullptr, command_line, SW_SHOWNORMAL);
     // The application object outlives main(); it must not reach this host any more.
     emu::set_host(nullptr);
+    if (host->connection_lost()) {
+        std::fprintf(stderr, "skindemo: the X server of display %s went away; the program ends\n",
+                     std::getenv("DISPLAY"));
+        return 1;
+    }
     return status;
 }

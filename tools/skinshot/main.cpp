@@ -9,31 +9,50 @@
 
 #include "afx/afxwin.h"
 #include "host/headless/headless_host.h"
+#include "tools/skinshot/quoted_text.h"
 #include "tools/skinshot/script_parser.h"
 #include "tools/skinshot/script_runner.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 namespace {
 
+// The whole script, from a file or from standard input ("-"). Anything that cannot be
+// read as a file (a directory, a read error) is an error, never an empty script.
 bool read_script(const std::string& name, std::string* text, std::string* error) {
-    std::ostringstream buffer;
-    if (name == "-") {
-        buffer << std::cin.rdbuf();
-    } else {
-        std::ifstream file(name, std::ios::binary);
-        if (!file) {
-            *error = "cannot read script '" + name + "': " + std::strerror(errno);
+    const bool from_stdin = name == "-";
+    const int fd = from_stdin ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string what =
+        "cannot read script " +
+        (from_stdin ? "from standard input" : headless::quoted_for_message(name));
+    if (fd < 0) {
+        *error = what + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        *error = what + ": it is a directory";
+        if (!from_stdin) ::close(fd);
+        return false;
+    }
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            *error = what + ": " + std::strerror(errno);
+            if (!from_stdin) ::close(fd);
             return false;
         }
-        buffer << file.rdbuf();
+        text->append(buffer, size_t(got));
     }
-    *text = buffer.str();
+    if (!from_stdin) ::close(fd);
     return true;
 }
 
@@ -74,10 +93,17 @@ int main(int argc, char** argv) {
     headless::HeadlessHost host;
     host.set_screen(options.width, options.height);
     if (options.work_area) host.set_work_area(*options.work_area);
+    if (options.base_units) emu::set_system_dialog_units(*options.base_units);
     const headless::ParsedScript script = headless::parse_script(text, host.screen_rect());
     if (script.error) {
         std::fprintf(stderr, "%s: line %d: %s\n", name, script.error->line,
                      script.error->reason.c_str());
+        return 2;
+    }
+
+    // An output that can only fail is refused before the program starts.
+    if (const auto bad = headless::check_output_targets(script.commands)) {
+        std::fprintf(stderr, "%s: line %d: %s\n", name, bad->line, bad->reason.c_str());
         return 2;
     }
 

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "tools/skinshot/quoted_text.h"
+
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -8,7 +10,7 @@ namespace skinshot {
 
 std::string usage(const std::string& program) {
     return "usage: " + program +
-           " [--screen WxH] [--workarea L,T,R,B] [SCRIPT]\n"
+           " [--screen WxH] [--workarea L,T,R,B] [--base-units XxY] [SCRIPT]\n"
            "Runs the program on a virtual screen, feeding it the input script (standard input\n"
            "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
            "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
@@ -64,8 +66,8 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                 name = arg.substr(0, equals);
                 value = arg.substr(equals + 1);
             }
-            if (name != "--screen" && name != "--workarea")
-                return fail(error, "unknown option '" + name + "'");
+            if (name != "--screen" && name != "--workarea" && name != "--base-units")
+                return fail(error, "unknown option " + headless::quoted_for_message(name));
             if (equals == std::string::npos) {
                 if (i + 1 >= argc) return fail(error, name + " needs a value");
                 value = argv[++i];
@@ -73,19 +75,28 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
             if (name == "--screen") {
                 std::vector<int> n;
                 if (!parse_numbers(value, 'x', 2, &n))
-                    return fail(error,
-                                "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got '" + value + "'");
+                    return fail(error, "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got " +
+                                           headless::quoted_for_message(value));
                 if (n[0] < 1 || n[1] < 1 || n[0] > kMaxScreenSide || n[1] > kMaxScreenSide)
                     return fail(error, "--screen " + value + ": each side must be 1 to " +
                                            std::to_string(kMaxScreenSide));
                 options->width = n[0];
                 options->height = n[1];
+            } else if (name == "--base-units") {
+                std::vector<int> n;
+                if (!parse_numbers(value, 'x', 2, &n) || n[0] < 1 || n[1] < 1)
+                    return fail(error, "--base-units wants two positive numbers XxY (e.g. 7x16), "
+                                       "got '" +
+                                           value + "'");
+                options->base_units = SIZE{n[0], n[1]};
             } else {
                 work_area_text = value;
             }
             continue;
         }
-        if (script_given) return fail(error, "more than one script given ('" + arg + "')");
+        if (script_given)
+            return fail(error,
+                        "more than one script given (" + headless::quoted_for_message(arg) + ")");
         options->script = arg;
         script_given = true;
     }
@@ -94,8 +105,8 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
         std::vector<int> n;
         if (!parse_numbers(*work_area_text, ',', 4, &n))
             return fail(error, "--workarea wants LEFT,TOP,RIGHT,BOTTOM (e.g. 0,0,1024,738), "
-                               "got '" +
-                                   *work_area_text + "'");
+                               "got " +
+                                   headless::quoted_for_message(*work_area_text));
         const RECT r{n[0], n[1], n[2], n[3]};
         if (r.left < 0 || r.top < 0 || r.right > options->width || r.bottom > options->height ||
             r.left >= r.right || r.top >= r.bottom)

@@ -12,8 +12,9 @@ namespace skinshot {
 struct Options {
     int width = 1024;
     int height = 768;
-    std::optional<RECT> work_area; // default: the screen less the task bar
-    std::string script = "-";      // "-": standard input
+    std::optional<RECT> work_area;  // default: the screen less the task bar
+    std::optional<SIZE> base_units; // dialog base units; default the emulation's 8 x 16
+    std::string script = "-";       // "-": standard input
     bool help = false;
 };
 

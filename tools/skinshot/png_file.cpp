@@ -1,6 +1,10 @@
 #include "tools/skinshot/png_file.h"
 
+#include "tools/skinshot/quoted_text.h"
+#include "tools/skinshot/replacing_file.h"
+
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -47,6 +51,12 @@ bool write_rows(std::FILE* file, const emu::Surface& image, png_byte* row, PngEr
     png_init_io(png, file);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Screenshots are flat colours and sharp edges: the left-neighbour filter turns them
+    // into runs of zeros that run-length coding packs quickly, at a size close to the
+    // default settings' and in a fraction of their time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* src = image.row(y);
@@ -99,24 +109,21 @@ bool read_rows(std::FILE* file, std::vector<png_byte>* rgb, png_uint_32* width, 
 } // namespace
 
 bool write_png(const std::string& path, const emu::Surface& image, std::string* error) {
-    const std::string what = "cannot write '" + path + "': ";
+    const std::string what = "cannot write " + quoted_for_message(path) + ": ";
     if (image.width <= 0 || image.height <= 0) return fail(error, what + "the image is empty");
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return fail(error, what + std::strerror(errno));
+    ReplacingFile file;
+    std::string reason;
+    if (!file.open(path, &reason)) return fail(error, what + reason);
     std::vector<png_byte> row(size_t(image.width) * 3);
     PngErrors errors;
-    bool ok = write_rows(file, image, row.data(), &errors);
-    if (std::fclose(file) != 0 && ok) {
-        std::snprintf(errors.message, sizeof errors.message, "%s", std::strerror(errno));
-        ok = false;
-    }
-    if (ok) return true;
-    std::remove(path.c_str());
-    return fail(error, what + errors.message);
+    if (!write_rows(file.stream(), image, row.data(), &errors))
+        return fail(error, what + errors.message);
+    if (!file.commit(&reason)) return fail(error, what + reason);
+    return true;
 }
 
 bool read_png(const std::string& path, emu::Surface* image, std::string* error) {
-    const std::string what = "cannot read '" + path + "': ";
+    const std::string what = "cannot read " + quoted_for_message(path) + ": ";
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return fail(error, what + std::strerror(errno));
     std::vector<png_byte> rgb;

@@ -7,8 +7,9 @@
 
 namespace headless {
 
-// Returns false and sets *error (when given) to a readable reason on any failure; a
-// partly written file is removed.
+// Returns false and sets *error (when given) to a readable reason on any failure. The
+// file is written beside the target and renamed over it when complete, so a failure
+// leaves whatever stood at `path` as it was.
 bool write_png(const std::string& path, const emu::Surface& image, std::string* error);
 
 // Reads any 8-bit or 16-bit PNG (palette, grey and alpha are converted; alpha is dropped)

@@ -1,6 +1,7 @@
 #include "tools/skinshot/script_parser.h"
 
-#include "host/headless/key_names.h"
+#include "tools/skinshot/key_names.h"
+#include "tools/skinshot/quoted_text.h"
 
 #include <charconv>
 #include <cstdint>
@@ -72,8 +73,8 @@ std::string parse_integer(const std::string& word, int64_t* value) {
     const char* last = first + word.size();
     const auto [end, ec] = std::from_chars(first, last, *value);
     if (word.empty() || end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
-        return "'" + word + "' is not an integer";
-    if (ec == std::errc::result_out_of_range) return "'" + word + "' is out of range";
+        return quoted_for_message(word) + " is not an integer";
+    if (ec == std::errc::result_out_of_range) return quoted_for_message(word) + " is out of range";
     return "";
 }
 
@@ -82,8 +83,8 @@ std::string parse_coordinate(const std::string& word, char axis, LONG low, LONG 
     std::string error = parse_integer(word, &value);
     if (!error.empty()) return error;
     if (value < low || value >= high)
-        return std::string(1, axis) + " " + word + " is off the screen (" + std::to_string(low) +
-               " to " + std::to_string(high - 1) + ")";
+        return std::string(1, axis) + " " + std::to_string(value) + " is off the screen (" +
+               std::to_string(low) + " to " + std::to_string(high - 1) + ")";
     *out = int(value);
     return "";
 }
@@ -114,7 +115,7 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
     const Syntax* syntax = nullptr;
     for (const Syntax& s : kCommands)
         if (words[0] == s.name) syntax = &s;
-    if (!syntax) return "unknown command '" + words[0] + "'";
+    if (!syntax) return "unknown command " + quoted_for_message(words[0]);
     const size_t given = words.size() - 1;
     if (given != argument_count(syntax->args))
         return std::string(syntax->name) + " takes " + arguments_wanted(syntax->args) + ", got " +
@@ -134,13 +135,16 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
         std::string error = parse_integer(words[1], &ms);
         if (!error.empty()) return error;
         if (ms < 0 || ms > kMaxWaitMs)
-            return "wait " + words[1] + " is out of range (0 to " + std::to_string(kMaxWaitMs) +
-                   " ms)";
+            return "wait " + std::to_string(ms) + " is out of range (0 to " +
+                   std::to_string(kMaxWaitMs) + " ms)";
         command->ms = DWORD(ms);
         return "";
     }
     case Args::file:
         if (words[1].empty()) return "empty file name";
+        // The system would silently write to the name before the NUL.
+        if (words[1].find('\0') != std::string::npos)
+            return "file name " + quoted_for_message(words[1]) + " holds a NUL byte";
         command->file = words[1];
         return "";
     case Args::chord: {

@@ -1,6 +1,8 @@
 #include "tools/skinshot/script_runner.h"
 
 #include "tools/skinshot/png_file.h"
+#include "tools/skinshot/quoted_text.h"
+#include "tools/skinshot/replacing_file.h"
 #include "host/headless/screen_composer.h"
 #include "tools/skinshot/window_dump.h"
 
@@ -39,7 +41,9 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
         case Op::shot:
             add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
                 std::string error;
-                if (write_png(file, capture_screen(host.screen_rect()), &error)) return {};
+                static emu::Surface screen; // kept from one shot to the next
+                capture_screen(host.screen_rect(), screen);
+                if (write_png(file, screen, &error)) return {};
                 return error;
             });
             break;
@@ -118,6 +122,16 @@ bool ScriptRunner::close_program() {
 
 std::optional<int> ScriptRunner::first_line_not_run() const {
     if (next_ < steps_.size()) return steps_[next_].line;
+    return std::nullopt;
+}
+
+std::optional<ScriptError> check_output_targets(const std::vector<Command>& commands) {
+    for (const Command& c : commands) {
+        if (c.op != Op::shot && c.op != Op::dump) continue;
+        if (std::optional<std::string> problem = output_target_problem(c.file))
+            return ScriptError{c.line,
+                               "cannot write " + quoted_for_message(c.file) + ": " + *problem};
+    }
     return std::nullopt;
 }
 

@@ -55,6 +55,10 @@ private:
     bool closed_program_ = false;
 };
 
+// The first shot or dump that could only fail, as far as can be known before the script
+// runs: its file exists and is not a regular file (a device, a directory, a FIFO).
+std::optional<ScriptError> check_output_targets(const std::vector<Command>& commands);
+
 // The topmost visible, enabled top-level window without owner; failing that (the main
 // window is disabled under a modal window) the topmost top-level window without owner.
 HWND default_main_window();

@@ -1,6 +1,8 @@
 #include "tools/skinshot/window_dump.h"
 
 #include "tools/skinshot/json_writer.h"
+#include "tools/skinshot/quoted_text.h"
+#include "tools/skinshot/replacing_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -132,13 +134,15 @@ std::string window_tree_json(const HeadlessHost& host) {
 
 bool write_window_tree(const std::string& path, const HeadlessHost& host, std::string* error) {
     const std::string text = window_tree_json(host);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    bool ok = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (file && std::fclose(file) != 0) ok = false;
-    if (ok) return true;
-    const int saved = errno;
-    if (file) std::remove(path.c_str());
-    if (error) *error = "cannot write '" + path + "': " + std::strerror(saved);
+    ReplacingFile file;
+    std::string reason;
+    bool ok = file.open(path, &reason);
+    if (ok && std::fwrite(text.data(), 1, text.size(), file.stream()) != text.size()) {
+        reason = std::strerror(errno);
+        ok = false;
+    }
+    if (ok && file.commit(&reason)) return true;
+    if (error) *error = "cannot write " + quoted_for_message(path) + ": " + reason;
     return false;
 }
 

@@ -14,7 +14,8 @@ const char* standard_cursor_name(int id);
 
 std::string window_tree_json(const HeadlessHost& host);
 
-// Returns false with a readable reason when the file cannot be written.
+// Returns false with a readable reason when the file cannot be written; replaces `path`
+// only with a complete file, as write_png does.
 bool write_window_tree(const std::string& path, const HeadlessHost& host, std::string* error);
 
 } // namespace headless

@@ -3,24 +3,51 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace emu {
+
+// Leaves new pixels uninitialised: a surface that grows touches (and pays page faults
+// for) only the memory it writes, and clears what it exposes itself.
+template <class T> struct UninitialisedAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
+    UninitialisedAllocator() = default;
+    template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+    template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using PixelVector = std::vector<uint32_t, UninitialisedAllocator<uint32_t>>;
 
 // Pixels are 0x00RRGGBB (note: COLORREF is 0x00BBGGRR).
 struct Surface {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels; // row-major, stride == width
+    // Rows lie `stride` pixels apart (at least `width`): a window's surface keeps its
+    // capacity when it is resized, so `pixels` may hold more than width x height.
+    int stride = 0;
+    PixelVector pixels;
     // Bounding box of what was drawn since the host last presented (right/bottom
     // exclusive; empty when dirty_right <= dirty_left). Drawing primitives extend it.
     int dirty_left = 0, dirty_top = 0, dirty_right = 0, dirty_bottom = 0;
 
     Surface() = default;
-    Surface(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(size_t(w) * h, fill) {}
-    uint32_t* row(int y) { return pixels.data() + size_t(y) * width; }
-    const uint32_t* row(int y) const { return pixels.data() + size_t(y) * width; }
+    Surface(int w, int h, uint32_t fill = 0)
+        : width(w), height(h), stride(w), pixels(size_t(w) * h, fill) {}
+    uint32_t* row(int y) { return pixels.data() + size_t(y) * stride; }
+    const uint32_t* row(int y) const { return pixels.data() + size_t(y) * stride; }
     uint32_t at(int x, int y) const { return row(y)[x]; }
+    // The width x height pixels, rows end to end.
+    std::vector<uint32_t> packed() const {
+        std::vector<uint32_t> out;
+        out.reserve(size_t(width) * height);
+        for (int y = 0; y < height; ++y)
+            out.insert(out.end(), row(y), row(y) + width);
+        return out;
+    }
     void mark_dirty(int l, int t, int r, int b) {
         if (r <= l || b <= t) return;
         if (dirty_right <= dirty_left) {

@@ -1,6 +1,7 @@
 #include "emu/gdi/font_matcher.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -52,6 +53,46 @@ std::vector<const char*> families_of(Generic g) {
     }
 }
 
+// The first choice of each family list, where Debian's font packages put it. Starting
+// fontconfig reads its whole configuration (tens of milliseconds before the first
+// paint), and for these faces it would answer with exactly these files.
+struct KnownFace {
+    Generic generic;
+    const char* family;
+    const char* files[4]; // regular, bold, italic, bold italic
+};
+
+constexpr KnownFace kKnownFaces[] = {
+    {Generic::sans,
+     "Liberation Sans",
+     {"liberation/LiberationSans-Regular.ttf", "liberation/LiberationSans-Bold.ttf",
+      "liberation/LiberationSans-Italic.ttf", "liberation/LiberationSans-BoldItalic.ttf"}},
+    {Generic::mono,
+     "DejaVu Sans Mono",
+     {"dejavu/DejaVuSansMono.ttf", "dejavu/DejaVuSansMono-Bold.ttf",
+      "dejavu/DejaVuSansMono-Oblique.ttf", "dejavu/DejaVuSansMono-BoldOblique.ttf"}},
+    {Generic::serif,
+     "Liberation Serif",
+     {"liberation/LiberationSerif-Regular.ttf", "liberation/LiberationSerif-Bold.ttf",
+      "liberation/LiberationSerif-Italic.ttf", "liberation/LiberationSerif-BoldItalic.ttf"}},
+};
+
+bool known_face(Generic generic, bool bold, bool italic, FaceFile* out) {
+    for (const KnownFace& k : kKnownFaces) {
+        if (k.generic != generic) continue;
+        const std::string path =
+            std::string("/usr/share/fonts/truetype/") + k.files[(bold ? 1 : 0) + (italic ? 2 : 0)];
+        if (access(path.c_str(), R_OK) != 0) return false;
+        out->path = path;
+        out->index = 0;
+        out->family = k.family;
+        out->bold = bold;
+        out->fixed_pitch = generic == Generic::mono;
+        return true;
+    }
+    return false;
+}
+
 bool fontconfig_ready() {
     static const bool ready = FcInit() == FcTrue;
     return ready;
@@ -60,6 +101,18 @@ bool fontconfig_ready() {
 } // namespace
 
 FaceFile match_face(const LOGFONTA& lf) {
+    FaceFile out;
+    char name[LF_FACESIZE + 1] = {};
+    std::copy(lf.lfFaceName, lf.lfFaceName + LF_FACESIZE, name);
+    bool ask_name = false;
+    const std::string wanted = lower(name);
+    const Generic generic = generic_of(lf, wanted, &ask_name);
+    const bool bold = lf.lfWeight >= 600;
+    if (!ask_name && known_face(generic, bold, lf.lfItalic != 0, &out)) return out;
+    return match_face_with_fontconfig(lf);
+}
+
+FaceFile match_face_with_fontconfig(const LOGFONTA& lf) {
     FaceFile out;
     if (!fontconfig_ready()) return out;
     char name[LF_FACESIZE + 1] = {};

@@ -21,7 +21,10 @@ struct FaceFile {
 //   "Fixedsys", "Terminal", "Courier", "Courier New", FIXED_PITCH, FF_MODERN
 //                                    -> DejaVu Sans Mono, Liberation Mono, "monospace"
 //   "MS Serif", "Times New Roman", FF_ROMAN -> Liberation Serif, DejaVu Serif, "serif"
-// Any other name is asked for first, then the family's list.
+// Any other name is asked for first, then the family's list. The first choices of the
+// lists are looked for where Debian installs them before fontconfig is started.
 FaceFile match_face(const LOGFONTA& lf);
+// The same answer from fontconfig alone.
+FaceFile match_face_with_fontconfig(const LOGFONTA& lf);
 
 } // namespace emu::gdi

@@ -5,15 +5,20 @@
 namespace emu::gdi {
 namespace {
 
-uint64_t g_pixels_written = 0;
+// Eight pixels per store where the processor has 32-byte stores (chosen once, when the
+// program is loaded), two 16-byte stores otherwise. Unaligned: rows start anywhere.
+typedef uint32_t Pixels8 __attribute__((vector_size(32), aligned(4)));
 
-// Eight stores per turn: solid fills run at memory speed without relying on the
-// optimiser to vectorise a per-pixel loop.
-inline void fill_row(uint32_t* p, int n, uint32_t v) {
-    for (; n >= 8; n -= 8, p += 8) {
-        p[0] = v, p[1] = v, p[2] = v, p[3] = v;
-        p[4] = v, p[5] = v, p[6] = v, p[7] = v;
+__attribute__((target_clones("avx2", "default"))) void fill_run(uint32_t* p, size_t n, uint32_t v) {
+    const Pixels8 eight = {v, v, v, v, v, v, v, v};
+    for (; n >= 32; n -= 32, p += 32) {
+        *reinterpret_cast<Pixels8*>(p) = eight;
+        *reinterpret_cast<Pixels8*>(p + 8) = eight;
+        *reinterpret_cast<Pixels8*>(p + 16) = eight;
+        *reinterpret_cast<Pixels8*>(p + 24) = eight;
     }
+    for (; n >= 8; n -= 8, p += 8)
+        *reinterpret_cast<Pixels8*>(p) = eight;
     while (n-- > 0)
         *p++ = v;
 }
@@ -21,10 +26,15 @@ inline void fill_row(uint32_t* p, int n, uint32_t v) {
 } // namespace
 
 void fill_clipped(Surface& s, const RECT& r, uint32_t pixel) {
-    const int width = r.right - r.left;
-    for (int y = r.top; y < r.bottom; ++y)
-        fill_row(s.row(y) + r.left, width, pixel);
-    g_pixels_written += uint64_t(width) * uint64_t(r.bottom - r.top);
+    const size_t width = size_t(r.right - r.left), rows = size_t(r.bottom - r.top);
+    if (width == size_t(s.stride)) {
+        // Whole rows lie end to end: one run.
+        fill_run(s.row(r.top), width * rows, pixel);
+    } else {
+        for (int y = r.top; y < r.bottom; ++y)
+            fill_run(s.row(y) + r.left, width, pixel);
+    }
+    count_pixels(uint64_t(width) * rows);
     s.mark_dirty(r.left, r.top, r.right, r.bottom);
 }
 
@@ -34,14 +44,6 @@ void fill_rect(Dc& dc, const RECT& r, uint32_t pixel) {
         RECT part = rect_intersection(r, c);
         if (!rect_empty(part)) fill_clipped(*dc.surface, part, pixel);
     }
-}
-
-void count_pixels(uint64_t n) {
-    g_pixels_written += n;
-}
-
-uint64_t pixels_written() {
-    return g_pixels_written;
 }
 
 } // namespace emu::gdi

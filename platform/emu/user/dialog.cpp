@@ -14,6 +14,8 @@
 #include "emu/user/dialog_units.h"
 #include "emu/user/user_state.h"
 
+#include <algorithm>
+
 namespace emu::user {
 
 namespace {
@@ -44,6 +46,17 @@ POINT placement(const DialogTemplate& t, const RECT& px, HWND parent) {
     }
     // Positions count from the owner's client area unless DS_ABSALIGN.
     if (parent && !(t.style & (DS_ABSALIGN | WS_CHILD))) ClientToScreen(parent, &at);
+    if (t.style & WS_CHILD) return at;
+    // A pop-up dialog comes up on the screen (not the work area), its far edges a dialog
+    // frame's width (3) inside, its near ones at least at the screen's corner; one too
+    // big for the screen keeps its size at the corner. Observed under Wine.
+    constexpr int kDialogFrame = 3;
+    const RECT screen = emu::host().screen_rect();
+    const int w = px.right - px.left, h = px.bottom - px.top;
+    if (at.x + w > screen.right) at.x = screen.right - w - kDialogFrame;
+    if (at.y + h > screen.bottom) at.y = screen.bottom - h - kDialogFrame;
+    at.x = std::max(at.x, LONG(screen.left));
+    at.y = std::max(at.y, LONG(screen.top));
     return at;
 }
 
@@ -96,14 +109,15 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tpl, HWND pa
     if (parent && !find(parent)) return nullptr;
 
     const SIZE units = (t->style & DS_SETFONT) ? dialog_units_of_font(t->point_size, t->face_name)
-                                               : kSystemDialogUnits;
+                                               : system_dialog_units();
     const RECT px = to_pixels(units, t->x, t->y, t->cx, t->cy);
     const POINT at = placement(*t, px, parent);
     CreateRequest r;
     r.ex_style = t->ex_style;
     r.class_name = cls.c_str();
     r.title = t->title.c_str();
-    r.style = t->style & ~WS_VISIBLE;
+    // Every dialog gets the 3-D look, and its style says so (as under Wine).
+    r.style = (t->style | DS_3DLOOK) & ~WS_VISIBLE;
     r.x = at.x, r.y = at.y, r.cx = px.right - px.left, r.cy = px.bottom - px.top;
     r.parent = parent;
     r.instance = instance;

@@ -6,11 +6,18 @@
 #include "emu/user/user_state.h"
 
 namespace emu::user {
+namespace {
+SIZE g_system_units = kDefaultSystemDialogUnits;
+} // namespace
+
+SIZE system_dialog_units() {
+    return g_system_units;
+}
 
 SIZE dialog_units_of_font(WORD points, const std::string& face) {
     HFONT font = CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
                              DEFAULT_CHARSET, 0, 0, 0, 0, face.c_str());
-    if (!font) return kSystemDialogUnits;
+    if (!font) return system_dialog_units();
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -21,7 +28,7 @@ SIZE dialog_units_of_font(WORD points, const std::string& face) {
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     DeleteObject(font);
-    if (!measured) return kSystemDialogUnits;
+    if (!measured) return system_dialog_units();
     return SIZE{(extent.cx / 26 + 1) / 2, tm.tmHeight};
 }
 
@@ -32,15 +39,25 @@ RECT dialog_to_pixels(SIZE units, RECT r) {
 
 } // namespace emu::user
 
+namespace emu {
+
+bool set_system_dialog_units(SIZE units) {
+    if (units.cx <= 0 || units.cy <= 0) return false;
+    user::g_system_units = units;
+    return true;
+}
+
+} // namespace emu
+
 using namespace emu::user;
 
 LONG GetDialogBaseUnits(void) {
-    return MAKELONG(kSystemDialogUnits.cx, kSystemDialogUnits.cy);
+    return MAKELONG(system_dialog_units().cx, system_dialog_units().cy);
 }
 
 BOOL MapDialogRect(HWND hwnd, LPRECT r) {
     if (!r || (hwnd && !find(hwnd))) return FALSE;
     const Window* w = hwnd ? find(hwnd) : nullptr;
-    *r = dialog_to_pixels(w && w->dialog ? w->dialog->units : kSystemDialogUnits, *r);
+    *r = dialog_to_pixels(w && w->dialog ? w->dialog->units : system_dialog_units(), *r);
     return TRUE;
 }

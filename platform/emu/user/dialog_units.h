@@ -7,8 +7,10 @@
 
 namespace emu::user {
 
-// Base units of the system font (GetDialogBaseUnits).
-constexpr SIZE kSystemDialogUnits{8, 16};
+// Base units of the system font (GetDialogBaseUnits): 8 x 16 unless a host has set
+// others (set_system_dialog_units).
+constexpr SIZE kDefaultSystemDialogUnits{8, 16};
+SIZE system_dialog_units();
 
 // The base units of a template's font of `points` points: the average width of the
 // letters and the font's height, measured at 96 DPI. The system units when no such font

@@ -1,7 +1,8 @@
 // Mouse input from the host. Events (keys too, keyboard.cpp) wait in the input queue as
-// they came and are routed when the message loop takes them, as on Windows: the capture holder gets
-// everything (client coordinates may be negative); otherwise the deepest visible window under the
-// pointer does, unless it or an ancestor is disabled, in which case the event is dropped.
+// they came and are routed when the message loop takes them, as on Windows: the capture
+// holder gets everything (client coordinates may be negative); otherwise the deepest
+// visible window under the pointer does, unless it or an ancestor is disabled, in which
+// case the event is dropped.
 // Without capture, WM_SETCURSOR (hit code, mouse message) precedes each mouse message.
 // A second press on the same window of a CS_DBLCLKS class becomes a double click when it
 // comes less than GetDoubleClickTime() later and less than half of SM_CXDOUBLECLK /
@@ -89,6 +90,7 @@ bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
         if (!remove) return true;
         input.erase(input.begin() + long(i));
         remember_click(e, target, dbl);
+        if (target == state().capture) state().capture_took_mouse = true;
         if (!state().capture) {
             LRESULT hit = SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(e.pt.x, e.pt.y));
             if (find(target))
@@ -108,6 +110,7 @@ void reset_input() {
     State& s = state();
     s.input.clear();
     s.capture = nullptr;
+    s.capture_took_mouse = false;
     s.buttons = 0;
     s.cursor_pos = POINT{0, 0};
     s.last_click = State::Click{};
@@ -152,6 +155,7 @@ HWND SetCapture(HWND hwnd) {
     }
     if (!find(hwnd) || old == hwnd) return old;
     s.capture = hwnd;
+    s.capture_took_mouse = false;
     emu::host().capture_changed(hwnd);
     if (find(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, LPARAM(hwnd));
     return old;
@@ -161,11 +165,16 @@ BOOL ReleaseCapture(void) {
     State& s = state();
     HWND old = s.capture;
     if (!old) return TRUE;
+    Window* holder = find(old);
+    // Wine tells the window under the pointer where the mouse is only when a child window
+    // that took mouse input lets go (a button after its click, say); a top-level window
+    // ending a drag, or a capture that saw no input, leaves it to the next real move.
+    const bool tell_pointer_window = holder && holder->is_child() && s.capture_took_mouse;
     s.capture = nullptr;
+    s.capture_took_mouse = false;
     emu::host().capture_changed(nullptr);
     if (find(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, 0);
-    // Windows then tells the window under the pointer where the mouse is.
-    queue_mouse_move_at_cursor();
+    if (tell_pointer_window) queue_mouse_move_at_cursor();
     return TRUE;
 }
 

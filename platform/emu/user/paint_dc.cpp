@@ -58,6 +58,7 @@ void erase_now(HWND hwnd, bool children) {
     if (w->erase_pending && !w->update.empty()) {
         w->erase_pending = false;
         HDC dc = open_dc(*w, paint_clip(*w, w->update));
+        gdi::CountingErase erasing;
         SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0);
         close_dc(dc);
     }
@@ -112,7 +113,10 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     if (!IsRectEmpty(&bounds)) OffsetRect(&bounds, -o.x, -o.y);
     ps->rcPaint = bounds;
     ps->fErase = TRUE;
-    if (erase) ps->fErase = SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
+    if (erase) {
+        gdi::CountingErase erasing;
+        ps->fErase = SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
+    }
     return dc;
 }
 

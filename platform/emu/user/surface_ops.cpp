@@ -1,6 +1,7 @@
 // Backing surfaces of top-level windows: resizing keeps pixels at the client origin,
 // and moving a child carries its pixels along.
 #include "emu/gdi_internal.h"
+#include "emu/host.h"
 #include "emu/user/user_state.h"
 
 #include <algorithm>
@@ -8,18 +9,71 @@
 
 namespace emu::user {
 
+namespace {
+
+// A surface that outgrows its room takes half as much again, so a frame drag beyond the
+// screen reallocates (and touches fresh memory) only now and then, not on every step.
+int with_room(int needed, int had) {
+    return std::max(needed, had + had / 2);
+}
+
+void clear(Surface& s, int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) return;
+    for (int y = top; y < bottom; ++y)
+        std::fill(s.row(y) + left, s.row(y) + right, 0u);
+    gdi::count_cleared(uint64_t(right - left) * uint64_t(bottom - top));
+}
+
+// Gives the surface room for width x height, keeping the pixels of every row that stays
+// at its place.
+void make_room(Surface& s, int width, int height) {
+    const int kept_rows = std::min(height, s.height), kept_cols = std::min(width, s.width);
+    if (width > s.stride) {
+        const int stride = with_room(width, s.stride);
+        PixelVector wider;
+        wider.reserve(size_t(stride) * with_room(height, s.height));
+        wider.resize(size_t(stride) * height);
+        for (int y = 0; y < kept_rows; ++y)
+            std::memcpy(wider.data() + size_t(y) * stride, s.row(y), size_t(kept_cols) * 4);
+        s.pixels.swap(wider);
+        s.stride = stride;
+        return;
+    }
+    const size_t needed = size_t(s.stride) * height;
+    if (needed > s.pixels.size()) {
+        if (needed > s.pixels.capacity())
+            s.pixels.reserve(size_t(s.stride) * with_room(height, s.height));
+        s.pixels.resize(needed);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Surface> make_window_surface(int width, int height) {
+    // Rows as long as the screen is wide and room for as many rows as it is high: a
+    // window resized within the screen never moves its pixels. Memory not yet drawn on
+    // costs address space only.
+    const RECT screen = host().screen_rect();
+    auto s = std::make_unique<Surface>();
+    s->width = std::max(width, 0), s->height = std::max(height, 0);
+    s->stride = std::max(s->width, int(screen.right - screen.left));
+    s->pixels.reserve(size_t(s->stride) * std::max(s->height, int(screen.bottom - screen.top)));
+    s->pixels.resize(size_t(s->stride) * s->height);
+    clear(*s, 0, 0, s->width, s->height);
+    return s;
+}
+
 void resize_surface(Window& w) {
     if (!w.surface || (w.style & WS_MINIMIZE)) return;
     Surface& s = *w.surface;
     const int width = std::max(w.width(), 0), height = std::max(w.height(), 0);
     if (s.width == width && s.height == height) return;
-    Surface fresh(width, height);
-    const int cw = std::min(width, s.width), ch = std::min(height, s.height);
-    for (int y = 0; y < ch; ++y)
-        std::memcpy(fresh.row(y), s.row(y), size_t(cw) * 4);
     // In place, so device contexts still open on it keep a valid target.
+    make_room(s, width, height);
+    // What comes into view starts black, as on a fresh surface, until it is erased.
+    clear(s, s.width, 0, width, std::min(height, s.height));
+    clear(s, 0, s.height, width, height);
     s.width = width, s.height = height;
-    s.pixels.swap(fresh.pixels);
     s.mark_dirty(0, 0, width, height);
     const Region bounds(RECT{0, 0, width, height});
     for (auto& entry : state().open_dcs) {
@@ -37,15 +91,29 @@ void copy_surface_bits(Window& top, const Region& dest, int dx, int dy) {
     Region area = dest;
     area.intersect(RECT{0, 0, s.width, s.height});
     area.intersect(RECT{dx, dy, s.width + dx, s.height + dy});
-    // Rows are copied from a snapshot, so overlapping source and destination are safe.
-    const std::vector<uint32_t> before = s.pixels;
+    if (area.empty()) return;
+    // Only the moved pixels: their source box is copied aside first, so overlapping
+    // source and destination are safe.
+    RECT from = area.bounds();
+    OffsetRect(&from, -dx, -dy);
+    const size_t box_width = size_t(from.right - from.left);
+    static std::vector<uint32_t> aside; // keeps its capacity from one move to the next
+    aside.resize(box_width * size_t(from.bottom - from.top));
+    for (int y = from.top; y < from.bottom; ++y)
+        std::memcpy(aside.data() + size_t(y - from.top) * box_width, s.row(y) + from.left,
+                    box_width * 4);
+    uint64_t carried = 0;
     for (const RECT& r : area.rects()) {
+        const size_t n = size_t(r.right - r.left);
         for (int y = r.top; y < r.bottom; ++y) {
-            const uint32_t* from = before.data() + size_t(y - dy) * s.width + (r.left - dx);
-            std::memcpy(s.row(y) + r.left, from, size_t(r.right - r.left) * 4);
+            const uint32_t* src =
+                aside.data() + size_t(y - dy - from.top) * box_width + (r.left - dx - from.left);
+            std::memcpy(s.row(y) + r.left, src, n * 4);
         }
+        carried += n * size_t(r.bottom - r.top);
         s.mark_dirty(r.left, r.top, r.right, r.bottom);
     }
+    gdi::count_carried(carried);
 }
 
 } // namespace emu::user

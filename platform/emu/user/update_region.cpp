@@ -17,6 +17,30 @@ void add_update(Window& w, Region rgn, bool erase) {
     if (rgn.empty()) return;
     w.update.unite(rgn);
     if (erase) w.erase_pending = true;
+    if (!w.listed_to_paint) {
+        w.listed_to_paint = true;
+        state().may_need_paint.push_back(w.handle);
+    }
+}
+
+// Drops the listed windows that have nothing left to paint; says whether one of the
+// others is visible, i.e. whether the walk in z-order can find anything.
+bool some_window_may_paint() {
+    std::vector<HWND>& list = state().may_need_paint;
+    bool visible = false;
+    size_t kept = 0;
+    for (HWND h : list) {
+        Window* w = find(h);
+        if (!w) continue;
+        if (w->update.empty()) {
+            w->listed_to_paint = false;
+            continue;
+        }
+        list[kept++] = h;
+        visible = visible || is_visible(*w);
+    }
+    list.resize(kept);
+    return visible;
 }
 
 Region whole(const Window& w) {
@@ -77,6 +101,7 @@ static HWND first_to_paint(HWND hwnd) {
 }
 
 HWND next_window_to_paint(HWND within) {
+    if (!some_window_may_paint()) return nullptr;
     if (within) return first_to_paint(within);
     for (HWND h : state().top_levels)
         if (HWND found = first_to_paint(h)) return found;

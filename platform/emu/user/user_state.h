@@ -38,8 +38,8 @@ struct WindowClass {
 struct DialogState {
     bool ended = false;
     INT_PTR result = 0;
-    HWND saved_focus = nullptr;      // the control that had the focus when the dialog lost it
-    SIZE units = kSystemDialogUnits; // of the template's font with DS_SETFONT
+    HWND saved_focus = nullptr;         // the control that had the focus when the dialog lost it
+    SIZE units = system_dialog_units(); // of the template's font with DS_SETFONT
 };
 
 struct Window {
@@ -62,7 +62,8 @@ struct Window {
 
     Region update; // client coordinates
     bool erase_pending = false;
-    unsigned begin_paints = 0; // tells DispatchMessage whether WM_PAINT was handled
+    bool listed_to_paint = false; // in State::may_need_paint
+    unsigned begin_paints = 0;    // tells DispatchMessage whether WM_PAINT was handled
 
     std::unique_ptr<Surface> surface; // top-level windows only
     std::unique_ptr<DialogState> dialog;
@@ -109,6 +110,7 @@ struct State {
     uintptr_t next_hook = 0x20000;
 
     HWND capture = nullptr;
+    bool capture_took_mouse = false; // a mouse message went to the holder since SetCapture
     HWND active = nullptr;
     HWND focus = nullptr;
     POINT cursor_pos{0, 0};
@@ -126,6 +128,10 @@ struct State {
         DWORD time = 0;
         POINT pt{};
     } last_click;
+
+    // Windows whose update region was not empty when they were last looked at: the
+    // message loop's check for something to paint looks at these, not at every window.
+    std::vector<HWND> may_need_paint;
 
     // Device contexts handed out by GetDC/BeginPaint, with the window they draw in.
     std::unordered_map<HDC, HWND> open_dcs;
@@ -164,6 +170,7 @@ void validate(HWND hwnd, const Region& client_region, bool children);
 void erase_now(HWND hwnd, bool children);
 void update_now(HWND hwnd, bool children);
 HWND next_window_to_paint(HWND within = nullptr); // null: any window
+std::unique_ptr<Surface> make_window_surface(int width, int height);
 void resize_surface(Window& w);
 void copy_surface_bits(Window& top, const Region& dest, int dx, int dy);
 void fill_background(HDC dc, const RECT& rect, HBRUSH brush);

@@ -71,7 +71,7 @@ HWND create_window(const CreateRequest& r) {
     } else {
         w->owner = top_level_of(r.parent);
         if (owner_is_topmost(*w)) w->ex_style |= WS_EX_TOPMOST;
-        w->surface = std::make_unique<Surface>(w->width(), w->height());
+        w->surface = make_window_surface(w->width(), w->height());
     }
     int extra = cls->info.cbWndExtra;
     if (r.dialog || cls->atom == 0x8002) {

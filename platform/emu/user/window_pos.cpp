@@ -190,6 +190,7 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
     const bool leaves_active = !w->is_child() && (flags & SWP_HIDEWINDOW) && state().active == hwnd;
 
     const bool now_visible = is_visible(*w);
+    const bool hides_top_level = was_visible && !now_visible && !w->is_child();
     const bool moved = r.left != old_rect.left || r.top != old_rect.top;
     const bool sized = w->width() != old_rect.right - old_rect.left ||
                        w->height() != old_rect.bottom - old_rect.top;
@@ -227,6 +228,9 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
     SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&done));
     notify_host_if_top_level(hwnd);
     if (leaves_active && state().active == hwnd) activate_other(hwnd);
+    // A top-level window gone from under the pointer: the window now under it hears where
+    // the mouse is (observed under Wine, a dialog closed by Alt+F4 over its owner's button).
+    if (hides_top_level && PtInRect(&old_rect, state().cursor_pos)) queue_mouse_move_at_cursor();
 }
 
 } // namespace emu::user

@@ -36,9 +36,16 @@ std::vector<Layer> visible_top_levels() {
     return {top_first.rbegin(), top_first.rend()};
 }
 
-emu::Surface capture_screen(const RECT& screen) {
-    emu::Surface out(screen.right - screen.left, screen.bottom - screen.top);
+void capture_screen(const RECT& screen, emu::Surface& out) {
+    out.width = out.stride = screen.right - screen.left;
+    out.height = screen.bottom - screen.top;
+    out.pixels.resize(size_t(out.width) * out.height); // compose paints every pixel
     compose(out, kDesktopColour, visible_top_levels());
+}
+
+emu::Surface capture_screen(const RECT& screen) {
+    emu::Surface out;
+    capture_screen(screen, out);
     return out;
 }
 

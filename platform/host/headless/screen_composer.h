@@ -29,5 +29,7 @@ std::vector<Layer> visible_top_levels();
 
 // The whole screen of the given size, as the window system shows it now.
 emu::Surface capture_screen(const RECT& screen);
+// The same into `out`, reusing its memory: repeated screenshots touch no fresh pages.
+void capture_screen(const RECT& screen, emu::Surface& out);
 
 } // namespace headless

@@ -15,7 +15,7 @@ protected:
     int m_nDoubleClicks = 0;
     int m_nRightClicks = 0;
 
-    BOOL OnInitDialog() override {
+    virtual BOOL OnInitDialog() {
         CDialog::OnInitDialog();
         MoveWindow(100, 100, 200, 120);
         ShowCounts();

@@ -70,19 +70,64 @@ TEST_F(Input, CaptureGetsEveryMouseMessage) {
     EXPECT_EQ(MAKELPARAM(600 - 110, 600 - 110), rec.log.back().lParam);
 }
 
-TEST_F(Input, ReleaseCaptureAndSetCursorPosTellTheWindowUnderThePointer) {
-    // Both observed under Wine.
+TEST_F(Input, SetCursorPosTellsTheWindowUnderThePointer) {
     SetCursorPos(250, 250);
     Pump();
     EXPECT_TRUE(SameSequence({"top WM_MOUSEMOVE"}, Mouse()));
     POINT p;
     GetCursorPos(&p);
     EXPECT_EQ(250, p.x);
-    rec.Clear();
-    SetCapture(child);
-    ReleaseCapture();
+}
+
+TEST_F(Input, HidingATopLevelWindowTellsTheWindowNowUnderThePointer) {
+    // Observed under Wine: a dialog closed over its owner's button lets the button hear of
+    // the pointer at once. A window hidden elsewhere sends nothing.
+    HWND over = rec.Create("over", WS_POPUP | WS_VISIBLE, 100, 100, 60, 60);
+    HWND away = rec.Create("away", WS_POPUP | WS_VISIBLE, 600, 600, 60, 60);
+    emu::inject_mouse_move(POINT{130, 130});
     Pump();
-    EXPECT_TRUE(SameSequence({"top WM_MOUSEMOVE"}, Mouse()));
+    rec.Clear();
+    ShowWindow(away, SW_HIDE);
+    Pump();
+    EXPECT_TRUE(SameSequence({}, Mouse()));
+    ShowWindow(over, SW_HIDE);
+    Pump();
+    EXPECT_TRUE(SameSequence({"child WM_MOUSEMOVE"}, Mouse()));
+}
+
+TEST_F(Input, ReleaseCaptureMovesOnlyAfterAChildTookInput) {
+    // Observed under Wine with real pointer input: the window under the pointer hears of
+    // it at once only when a child holding the capture had mouse input.
+    struct Case {
+        const char* what;
+        bool child_holds;
+        bool press; // a press and release go to the holder before ReleaseCapture
+        int x, y;   // where the pointer rests
+        std::vector<std::string> after_release;
+    };
+    const Case cases[] = {
+        {"child, no input, pointer over top", true, false, 300, 250, {}},
+        {"child, no input, pointer over child", true, false, 150, 150, {}},
+        {"child after a drag onto top", true, true, 300, 250, {"top WM_MOUSEMOVE"}},
+        {"child after a click on itself", true, true, 150, 150, {"child WM_MOUSEMOVE"}},
+        {"top after a drag onto the child", false, true, 150, 150, {}},
+        {"top after a click on itself", false, true, 300, 250, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emu::inject_mouse_move(POINT{c.x, c.y});
+        Pump();
+        SetCapture(c.child_holds ? child : top);
+        if (c.press) {
+            emu::inject_mouse_button(MouseButton::left, true);
+            emu::inject_mouse_button(MouseButton::left, false);
+        }
+        Pump();
+        rec.Clear();
+        ReleaseCapture();
+        Pump();
+        EXPECT_TRUE(SameSequence(c.after_release, Mouse()));
+    }
 }
 
 TEST_F(Input, DoubleClickNeedsTimeDistanceWindowAndClassStyle) {

@@ -1,0 +1,42 @@
+// Counts of pixel writes by why they happened, so tests and benchmarks can hold the
+// emulation to writing only what the program's requests call for.
+#include "emu/gdi/span_fill.h"
+#include "emu/gdi_internal.h"
+
+namespace emu::gdi {
+namespace {
+
+PixelWrites g_writes;
+bool g_erasing = false;
+
+} // namespace
+
+CountingErase::CountingErase() : outer_(!g_erasing) {
+    g_erasing = true;
+}
+
+CountingErase::~CountingErase() {
+    if (outer_) g_erasing = false;
+}
+
+void count_pixels(uint64_t n) {
+    (g_erasing ? g_writes.erased : g_writes.painted) += n;
+}
+
+void count_carried(uint64_t n) {
+    g_writes.carried += n;
+}
+
+void count_cleared(uint64_t n) {
+    g_writes.cleared += n;
+}
+
+uint64_t pixels_written() {
+    return g_writes.painted + g_writes.erased;
+}
+
+PixelWrites pixel_writes() {
+    return g_writes;
+}
+
+} // namespace emu::gdi

@@ -1,0 +1,352 @@
+#include "real_window.h"
+
+#include "emu/host.h"
+#include "upload_box.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include <xcb/sync.h>
+#include <xcb/xcbext.h>
+
+#include <unistd.h>
+
+namespace emu::x11 {
+
+namespace {
+
+// ICCCM values.
+constexpr uint32_t kNormalState = 1, kIconicState = 3;
+constexpr uint32_t kInputHint = 1, kStateHint = 2;
+constexpr uint32_t kUSPosition = 1, kUSSize = 2, kPPosition = 4, kPSize = 8, kPWinGravity = 512;
+constexpr uint32_t kStaticGravity = 10;
+constexpr uint32_t kMotifDecorations = 2;
+constexpr uint32_t kNetWmStateRemove = 0, kNetWmStateAdd = 1;
+// A window manager that minimises does so at once; one that has not within this time
+// will not (a tiling window manager, or none at all).
+constexpr DWORD kIconifyMs = 500;
+
+std::string window_text(HWND hwnd) {
+    char text[256] = {};
+    GetWindowTextA(hwnd, text, sizeof text);
+    return text;
+}
+
+RECT real_rect_of(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    // An X window has at least one pixel each way.
+    r.right = std::max(r.right, r.left + 1);
+    r.bottom = std::max(r.bottom, r.top + 1);
+    return r;
+}
+
+bool same_size(const RECT& a, const RECT& b) {
+    return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+
+void set_cardinals(xcb_connection_t* conn, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+                   const std::vector<uint32_t>& values) {
+    xcb_change_property(conn, XCB_PROP_MODE_REPLACE, w, property, type, 32, uint32_t(values.size()),
+                        values.data());
+}
+
+void set_string(xcb_connection_t* conn, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+                const std::string& text) {
+    xcb_change_property(conn, XCB_PROP_MODE_REPLACE, w, property, type, 8, uint32_t(text.size()),
+                        text.data());
+}
+
+void send_to_root(const XConnection& x, xcb_window_t about, xcb_atom_t type,
+                  const std::vector<uint32_t>& data) {
+    xcb_client_message_event_t msg{};
+    msg.response_type = XCB_CLIENT_MESSAGE;
+    msg.format = 32;
+    msg.window = about;
+    msg.type = type;
+    for (size_t i = 0; i < data.size() && i < 5; ++i)
+        msg.data.data32[i] = data[i];
+    xcb_send_event(x.conn(), 0, x.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&msg));
+}
+
+xcb_window_t create_x_window(const XConnection& x, const RECT& r) {
+    const xcb_window_t window = xcb_generate_id(x.conn());
+    // No background: the server leaves the old pixels rather than clearing to black
+    // before our picture arrives; north-west gravity keeps them in place on a resize.
+    const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, XCB_GRAVITY_NORTH_WEST,
+                               XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                   XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_BUTTON_PRESS |
+                                   XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
+                                   XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_KEY_PRESS |
+                                   XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE};
+    xcb_create_window(x.conn(), XCB_COPY_FROM_PARENT, window, x.root(), int16_t(r.left),
+                      int16_t(r.top), uint16_t(r.right - r.left), uint16_t(r.bottom - r.top), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, x.screen().root_visual,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, values);
+    return window;
+}
+
+} // namespace
+
+RealWindow::RealWindow(const XConnection& x, HWND hwnd, xcb_window_t owner)
+    : x_(x), conn_(x.conn()), hwnd_(hwnd), window_(create_x_window(x, real_rect_of(hwnd))),
+      image_(conn_, window_, x.shared_memory()), placement_(real_rect_of(hwnd)), parent_(x.root()) {
+    set_hints(owner);
+    set_title(window_text(hwnd));
+}
+
+RealWindow::~RealWindow() {
+    if (position_question_) xcb_discard_reply(conn_, position_question_->sequence);
+    xcb_destroy_window(conn_, window_);
+    if (counter_) xcb_sync_destroy_counter(conn_, counter_);
+}
+
+void RealWindow::set_hints(xcb_window_t owner) {
+    const Atoms& a = x_.atoms();
+    std::vector<uint32_t> protocols{a.wm_delete_window, a.net_wm_ping};
+    if (x_.sync_counters()) {
+        counter_ = xcb_generate_id(conn_);
+        xcb_sync_create_counter(conn_, counter_, xcb_sync_int64_t{0, 0});
+        set_cardinals(conn_, window_, a.net_wm_sync_request_counter, XCB_ATOM_CARDINAL, {counter_});
+        protocols.push_back(a.net_wm_sync_request);
+    }
+    set_cardinals(conn_, window_, a.wm_protocols, XCB_ATOM_ATOM, protocols);
+    set_cardinals(conn_, window_, a.net_wm_pid, XCB_ATOM_CARDINAL, {uint32_t(getpid())});
+    set_cardinals(conn_, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                  {kInputHint | kStateHint, 1, kNormalState, 0, 0, 0, 0, 0, 0});
+    // Dialogs, as the windows of this kit are: tiling window managers float them, and
+    // most honour their place.
+    set_cardinals(conn_, window_, a.net_wm_window_type, XCB_ATOM_ATOM,
+                  {a.net_wm_window_type_dialog});
+    // The kit paints its own frame: no decorations.
+    set_cardinals(conn_, window_, a.motif_wm_hints, a.motif_wm_hints,
+                  {kMotifDecorations, 0, 0, 0, 0});
+    const char* program = program_invocation_short_name;
+    std::string wm_class = std::string(program) + '\0' + program + '\0';
+    wm_class[size_t(wm_class.find('\0') + 1)] = char(std::toupper(wm_class[0]));
+    set_string(conn_, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, wm_class);
+    if (owner != XCB_WINDOW_NONE)
+        set_cardinals(conn_, window_, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, {owner});
+    owned_ = owner != XCB_WINDOW_NONE;
+}
+
+void RealWindow::set_placement_hints(const RECT& r) {
+    // Static gravity: the place asked for is the window's own, not its frame's.
+    std::vector<uint32_t> hints(18, 0);
+    hints[0] = kUSPosition | kUSSize | kPPosition | kPSize | kPWinGravity;
+    hints[1] = uint32_t(r.left);
+    hints[2] = uint32_t(r.top);
+    hints[3] = uint32_t(r.right - r.left);
+    hints[4] = uint32_t(r.bottom - r.top);
+    hints[17] = kStaticGravity;
+    set_cardinals(conn_, window_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hints);
+}
+
+void RealWindow::set_title(const std::string& title) {
+    title_ = title;
+    set_string(conn_, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, title);
+    set_string(conn_, window_, x_.atoms().net_wm_name, x_.atoms().utf8_string, title);
+}
+
+void RealWindow::change_net_state(xcb_atom_t state, bool on) {
+    send_to_root(x_, window_, x_.atoms().net_wm_state,
+                 {on ? kNetWmStateAdd : kNetWmStateRemove, state, 0, 1});
+}
+
+void RealWindow::set_cursor(xcb_cursor_t cursor) {
+    xcb_change_window_attributes(conn_, window_, XCB_CW_CURSOR, &cursor);
+}
+
+bool RealWindow::sync(DWORD now) {
+    const RECT r = real_rect_of(hwnd_);
+    const bool visible = IsWindowVisible(hwnd_);
+    const bool iconic = IsIconic(hwnd_);
+    const bool topmost = (GetWindowLongA(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+
+    const std::string title = window_text(hwnd_);
+    if (title != title_) set_title(title);
+
+    // A minimised window keeps its real place; Windows parks it far off screen.
+    if (!iconic) {
+        if (placement_.request(r, now)) {
+            const uint32_t geometry[] = {uint32_t(r.left), uint32_t(r.top),
+                                         uint32_t(r.right - r.left), uint32_t(r.bottom - r.top)};
+            xcb_configure_window(conn_, window_,
+                                 XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
+                                     XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                                 geometry);
+            if (!visible_) set_placement_hints(r);
+        }
+    }
+
+    if (topmost != topmost_ && visible_) change_net_state(x_.atoms().net_wm_state_above, topmost);
+    topmost_ = topmost;
+
+    bool mapped = false;
+    if (visible && !visible_) {
+        // The window manager reads the initial state from the properties.
+        std::vector<uint32_t> states;
+        if (owned_) states.push_back(x_.atoms().net_wm_state_skip_taskbar);
+        if (topmost) states.push_back(x_.atoms().net_wm_state_above);
+        set_cardinals(conn_, window_, x_.atoms().net_wm_state, XCB_ATOM_ATOM, states);
+        set_placement_hints(r);
+        xcb_map_window(conn_, window_);
+        exposed_all();
+        mapped = true;
+    } else if (!visible && visible_) {
+        if (really_mapped_) ++unmaps_expected_;
+        xcb_unmap_window(conn_, window_);
+        iconify_deadline_.reset();
+    }
+    if (visible && iconic && !iconic_) {
+        // ICCCM: ask the window manager to minimise; it may not.
+        send_to_root(x_, window_, x_.atoms().wm_change_state, {kIconicState});
+        iconify_deadline_ = now + kIconifyMs;
+    } else if (visible && !iconic && iconic_) {
+        iconify_deadline_.reset();
+        if (!really_mapped_) xcb_map_window(conn_, window_);
+        exposed_all();
+    }
+    visible_ = visible;
+    iconic_ = iconic;
+    return mapped;
+}
+
+void RealWindow::present() {
+    if (!on_screen()) return;
+    const Surface* surface = window_surface(hwnd_);
+    if (!surface || surface->width <= 0 || surface->height <= 0) return;
+    RECT box;
+    if (upload_box(*surface, lost_, surface->width, surface->height, box))
+        image_.put(*surface, box);
+    mark_presented(hwnd_);
+    lost_ = RECT{};
+    if (sync_value_ && configured_since_request_) {
+        // The server carries out requests in order: the counter changes after the picture.
+        const uint64_t v = *sync_value_;
+        xcb_sync_set_counter(conn_, counter_, xcb_sync_int64_t{int32_t(v >> 32), uint32_t(v)});
+        sync_value_.reset();
+    }
+}
+
+void RealWindow::exposed(const RECT& part) {
+    if (lost_.right <= lost_.left || lost_.bottom <= lost_.top) {
+        lost_ = part;
+        return;
+    }
+    lost_.left = std::min(lost_.left, part.left);
+    lost_.top = std::min(lost_.top, part.top);
+    lost_.right = std::max(lost_.right, part.right);
+    lost_.bottom = std::max(lost_.bottom, part.bottom);
+}
+
+void RealWindow::sync_requested(uint64_t value) {
+    if (!counter_) return;
+    sync_value_ = value;
+    configured_since_request_ = false;
+}
+
+DesktopNews RealWindow::placed_at(const RECT& real) {
+    const RECT before = placement_.actual();
+    DesktopNews news;
+    const std::optional<RECT> placed = placement_.reported(real);
+    // Under a window manager the size changes after pictures sent for it, which the
+    // server clipped to the old size; a compositing one shows the window as soon as the
+    // counter says so, before any exposure is handled.
+    if (!same_size(before, real) && parent_ != x_.root()) exposed_all();
+    if (placed && !iconic_) news.placed = placed;
+    return news;
+}
+
+DesktopNews RealWindow::configured(const xcb_configure_notify_event_t& e, bool synthetic) {
+    if (sync_value_) configured_since_request_ = true;
+    const RECT size{0, 0, e.width, e.height};
+    // A synthetic event from the window manager, and a real one about a window right on
+    // the root, say where the window stands on the screen. A real one about a window in a
+    // frame is relative to the frame: the server is asked where that is, without waiting.
+    if (synthetic || parent_ == x_.root())
+        return placed_at(RECT{e.x, e.y, e.x + size.right, e.y + size.bottom});
+    if (position_question_) xcb_discard_reply(conn_, position_question_->sequence);
+    position_question_ = xcb_translate_coordinates(conn_, window_, x_.root(), 0, 0);
+    size_in_question_ = SIZE{size.right, size.bottom};
+    return DesktopNews{};
+}
+
+DesktopNews RealWindow::poll_position_reply() {
+    if (!position_question_) return DesktopNews{};
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (!xcb_poll_for_reply(conn_, position_question_->sequence, &reply, &error))
+        return DesktopNews{};
+    position_question_.reset();
+    std::free(error);
+    if (!reply) return DesktopNews{};
+    const auto* at = static_cast<xcb_translate_coordinates_reply_t*>(reply);
+    const RECT real{at->dst_x, at->dst_y, at->dst_x + size_in_question_.cx,
+                    at->dst_y + size_in_question_.cy};
+    std::free(reply);
+    return placed_at(real);
+}
+
+void RealWindow::reparented(xcb_window_t parent, int x, int y) {
+    parent_ = parent;
+    if (parent == x_.root()) {
+        const RECT a = placement_.actual();
+        placement_.reported(RECT{x, y, x + a.right - a.left, y + a.bottom - a.top});
+    }
+}
+
+DesktopNews RealWindow::mapped() {
+    really_mapped_ = true;
+    exposed_all();
+    DesktopNews news;
+    // Shown again by the desktop (its task bar) while the emulation has it minimised.
+    if (visible_ && iconic_ && !iconify_deadline_) {
+        iconic_ = false;
+        news.restored = true;
+    }
+    return news;
+}
+
+DesktopNews RealWindow::unmapped() {
+    really_mapped_ = false;
+    DesktopNews news;
+    if (unmaps_expected_ > 0) {
+        --unmaps_expected_;
+    } else if (iconify_deadline_) {
+        iconify_deadline_.reset(); // the minimise asked for
+    } else if (visible_ && !iconic_) {
+        iconic_ = true; // minimised by the desktop
+        news.minimized = true;
+    }
+    return news;
+}
+
+DesktopNews RealWindow::expire(DWORD now) {
+    DesktopNews news;
+    if (iconify_deadline_ && DWORD(now - *iconify_deadline_) < 0x80000000u) {
+        // The desktop did not minimise: the window is still there and must take input.
+        iconify_deadline_.reset();
+        if (really_mapped_ && iconic_) {
+            iconic_ = false;
+            news.restored = true;
+        }
+    }
+    if (std::optional<RECT> placed = placement_.expire(now); placed && !iconic_)
+        news.placed = placed;
+    return news;
+}
+
+std::optional<DWORD> RealWindow::deadline() const {
+    std::optional<DWORD> d = placement_.deadline();
+    if (iconify_deadline_ && (!d || DWORD(*iconify_deadline_ - *d) >= 0x80000000u))
+        d = iconify_deadline_;
+    return d;
+}
+
+} // namespace emu::x11

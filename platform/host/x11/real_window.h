@@ -1,0 +1,94 @@
+// One emulated top-level window shown as a real borderless X window. The host asks the
+// desktop for what the emulated window does and believes what the server reports back:
+// the window manager may place, size, minimise or restore the window on its own, or
+// refuse a request. What the desktop did comes back as news for the emulation.
+#pragma once
+
+#include <cstddef> // before the emulation's headers, which use size_t
+
+#include "placement_tracker.h"
+#include "window_image.h"
+#include "x_connection.h"
+
+#include <optional>
+#include <string>
+
+namespace emu::x11 {
+
+// What the desktop did to a window that the emulation has not asked for.
+struct DesktopNews {
+    std::optional<RECT> placed; // the window stands here (screen)
+    bool minimized = false;
+    bool restored = false;
+    bool close = false; // the window manager's close
+};
+
+class RealWindow {
+public:
+    // Creates the real window, unmapped, at the emulated window's place. An owned window
+    // is transient for its owner's real window (`owner`, 0 for none).
+    RealWindow(const XConnection& x, HWND hwnd, xcb_window_t owner);
+    RealWindow(const RealWindow&) = delete;
+    RealWindow& operator=(const RealWindow&) = delete;
+    ~RealWindow();
+
+    HWND hwnd() const { return hwnd_; }
+    xcb_window_t id() const { return window_; }
+    // Mapped and not minimised, as the emulation last said.
+    bool on_screen() const { return visible_ && !iconic_; }
+
+    // Asks the desktop for what the emulated window now is. Returns true when the window
+    // was mapped just now.
+    bool sync(DWORD now);
+    // Sends what was painted since the last present; everything when the server lost it.
+    void present();
+    void set_cursor(xcb_cursor_t cursor);
+
+    // Events about this window. Each returns what the emulation must be told.
+    DesktopNews configured(const xcb_configure_notify_event_t& e, bool synthetic);
+    void reparented(xcb_window_t parent, int x, int y);
+    DesktopNews mapped();
+    DesktopNews unmapped();
+    // The server lost this part of the window's picture (window coordinates).
+    void exposed(const RECT& part);
+    void exposed_all() { exposed(RECT{0, 0, 0x7FFF, 0x7FFF}); }
+    // A compositing window manager asks to hear, through the window's counter, when the
+    // picture for its next configure has been sent (_NET_WM_SYNC_REQUEST).
+    void sync_requested(uint64_t value);
+    // A reply to the position question a configure raised, if it has come.
+    DesktopNews poll_position_reply();
+    // Requests the desktop left unanswered past their time.
+    DesktopNews expire(DWORD now);
+    std::optional<DWORD> deadline() const;
+
+private:
+    void set_title(const std::string& title);
+    void set_hints(xcb_window_t owner);
+    void set_placement_hints(const RECT& r);
+    void change_net_state(xcb_atom_t state, bool on);
+    DesktopNews placed_at(const RECT& real);
+
+    const XConnection& x_;
+    xcb_connection_t* conn_;
+    HWND hwnd_;
+    xcb_window_t window_;
+    WindowImage image_;
+    PlacementTracker placement_;
+    xcb_window_t parent_; // the window manager's frame, or the root
+    std::optional<xcb_translate_coordinates_cookie_t> position_question_;
+    SIZE size_in_question_{}; // of the configure that raised the question
+    bool visible_ = false;    // as the emulation last said
+    bool iconic_ = false;     // as the emulation last said
+    bool topmost_ = false;
+    bool owned_ = false;
+    bool really_mapped_ = false;            // the server's MapNotify / UnmapNotify
+    int unmaps_expected_ = 0;               // our own hides
+    std::optional<DWORD> iconify_deadline_; // asked the desktop to minimise, not yet done
+    RECT lost_{0, 0, 0x7FFF, 0x7FFF};       // what the server lost and must get again
+    std::string title_;
+    uint32_t counter_ = 0;               // the SYNC counter, 0 without the extension
+    std::optional<uint64_t> sync_value_; // to set once the configure's picture is sent
+    bool configured_since_request_ = false;
+};
+
+} // namespace emu::x11

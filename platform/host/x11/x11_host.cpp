@@ -1,0 +1,429 @@
+#include "x11_host.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include <poll.h>
+
+namespace emu::x11 {
+
+namespace {
+
+bool env_set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+bool later_or_same(DWORD a, DWORD b) {
+    return DWORD(a - b) < 0x80000000u;
+}
+
+} // namespace
+
+std::unique_ptr<X11Host> X11Host::open(std::string& error, std::string& note) {
+    if (!env_set("DISPLAY") && env_set("WAYLAND_DISPLAY")) {
+        error = "needs an X11 display (XWayland) to place its windows (use skinshot for "
+                "headless runs)";
+        return nullptr;
+    }
+    std::unique_ptr<XConnection> x = XConnection::open(error);
+    if (!x) return nullptr;
+    // This host places its windows and moves the pointer itself; Wayland allows neither,
+    // so a Wayland session is served through its X server.
+    if (env_set("WAYLAND_DISPLAY"))
+        note = "running through XWayland: Wayland does not let programs place their windows "
+               "or move the pointer";
+    return std::unique_ptr<X11Host>(new X11Host(std::move(x)));
+}
+
+X11Host::X11Host(std::unique_ptr<XConnection> x)
+    : x_(std::move(x)), cursors_(x_->conn(), const_cast<xcb_screen_t*>(&x_->screen())),
+      keys_(x_->conn()) {
+    // The work area is a property of the root window: hear when it changes.
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(x_->conn(), x_->root(), XCB_CW_EVENT_MASK, &mask);
+}
+
+X11Host::~X11Host() {
+    if (grabbed_) xcb_ungrab_pointer(x_->conn(), XCB_CURRENT_TIME);
+    windows_.clear();
+    xcb_flush(x_->conn());
+}
+
+RECT X11Host::screen_rect() const {
+    return x_->screen_rect();
+}
+
+RECT X11Host::work_area() const {
+    if (work_area_stale_ && !lost_) {
+        work_area_ = x_->read_work_area();
+        work_area_stale_ = false;
+    }
+    return work_area_;
+}
+
+DWORD X11Host::now_ms() const {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return DWORD(uint64_t(t.tv_sec) * 1000 + uint64_t(t.tv_nsec) / 1000000);
+}
+
+xcb_window_t X11Host::real_window_of(HWND hwnd) const {
+    RealWindow* real = find(hwnd);
+    return real ? real->id() : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+void X11Host::round_trip() const {
+    std::free(xcb_get_input_focus_reply(x_->conn(), xcb_get_input_focus(x_->conn()), nullptr));
+}
+
+bool X11Host::read_events() {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(x_->conn()))
+        events_.emplace_back(e, &std::free);
+    if (x_->broken()) lost_ = true;
+    return !lost_;
+}
+
+bool X11Host::wait_for_input() {
+    if (held_button_.kind != PointerEvent::none) {
+        PointerEvent button = held_button_;
+        held_button_ = PointerEvent{};
+        return inject(button);
+    }
+    if (windows_.empty()) return false;
+    for (;;) {
+        xcb_flush(x_->conn());
+        if (!read_events()) return false;
+        // One change at a time: the emulation routes each mouse message by the capture
+        // and windows as they stand when it arrives, so a press must be handled before
+        // the moves that follow it are injected.
+        while (!events_.empty()) {
+            Event event = std::move(events_.front());
+            events_.pop_front();
+            if (handle(*event)) return true;
+        }
+        if (expire_and_poll_replies()) return true;
+        xcb_flush(x_->conn()); // what the events above sent (an exposed window's pixels)
+        pollfd connection{xcb_get_file_descriptor(x_->conn()), POLLIN, 0};
+        if (poll(&connection, 1, wait_timeout_ms()) < 0 && errno != EINTR) {
+            lost_ = true;
+            return false;
+        }
+    }
+}
+
+int X11Host::wait_timeout_ms() const {
+    std::optional<DWORD> next;
+    for (const auto& [hwnd, real] : windows_)
+        if (std::optional<DWORD> d = real->deadline(); d && (!next || !later_or_same(*d, *next)))
+            next = d;
+    if (!next) return -1;
+    const DWORD now = now_ms();
+    return later_or_same(now, *next) ? 0 : int(*next - now) + 1;
+}
+
+bool X11Host::expire_and_poll_replies() {
+    const DWORD now = now_ms();
+    bool changed = false;
+    // Telling the emulation may destroy windows: walk a copy of the handles.
+    std::vector<HWND> handles;
+    for (const auto& [hwnd, real] : windows_)
+        handles.push_back(hwnd);
+    for (HWND hwnd : handles) {
+        if (RealWindow* real = find(hwnd)) changed |= tell(*real, real->poll_position_reply());
+        if (RealWindow* real = find(hwnd)) changed |= tell(*real, real->expire(now));
+    }
+    return changed;
+}
+
+bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
+    const HWND hwnd = real.hwnd();
+    bool changed = false;
+    if (news.minimized) {
+        desktop_minimized(hwnd);
+        changed = true;
+    }
+    if (news.restored && IsWindow(hwnd)) {
+        desktop_restored(hwnd);
+        changed = true;
+    }
+    if (news.placed && IsWindow(hwnd)) {
+        RECT now;
+        GetWindowRect(hwnd, &now);
+        if (!EqualRect(&now, &*news.placed)) {
+            desktop_placed(hwnd, *news.placed);
+            changed = true;
+        }
+    }
+    if (news.close && IsWindow(hwnd) && IsWindowEnabled(hwnd)) {
+        // A disabled owner of a modal window ignores it, as it ignores clicks.
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        changed = true;
+    }
+    return changed;
+}
+
+bool X11Host::handle(const xcb_generic_event_t& event) {
+    const bool synthetic = (event.response_type & 0x80) != 0;
+    switch (event.response_type & 0x7F) {
+    case 0: // an error about a request nothing waited for: a window already gone
+        return false;
+    case XCB_MOTION_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
+        return inject(latest_motion(PointerEvent{PointerEvent::move, {e.root_x, e.root_y}, 0}));
+    }
+    case XCB_ENTER_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_enter_notify_event_t&>(event);
+        return inject(PointerEvent{PointerEvent::move, {e.root_x, e.root_y}, 0});
+    }
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: {
+        const auto& e = reinterpret_cast<const xcb_button_press_event_t&>(event);
+        // Buttons 4 and up are wheel steps and extra buttons: not pointer clicks.
+        if (e.detail < 1 || e.detail > 3) return false;
+        const auto kind = (event.response_type & 0x7F) == XCB_BUTTON_PRESS ? PointerEvent::press
+                                                                           : PointerEvent::release;
+        return inject(PointerEvent{kind, {e.root_x, e.root_y}, e.detail});
+    }
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+        return handle_key(reinterpret_cast<const xcb_key_press_event_t&>(event),
+                          (event.response_type & 0x7F) == XCB_KEY_PRESS);
+    case XCB_MAPPING_NOTIFY:
+        keys_.forget();
+        return false;
+    case XCB_EXPOSE: {
+        const auto& e = reinterpret_cast<const xcb_expose_event_t&>(event);
+        // The server lost the window's contents: nothing changed in the emulation, so
+        // show them again here rather than waiting for the next change.
+        if (RealWindow* real = find(e.window)) {
+            real->exposed(RECT{e.x, e.y, e.x + e.width, e.y + e.height});
+            if (e.count == 0) real->present();
+        }
+        return false;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+        RealWindow* real = find(e.window);
+        if (!real) return false;
+        if (tell(*real, real->configured(e, synthetic))) return true;
+        // No news for the emulation; a compositing window manager may still wait for
+        // the picture at this size.
+        real->present();
+        return false;
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_reparent_notify_event_t&>(event);
+        if (RealWindow* real = find(e.window)) real->reparented(e.parent, e.x, e.y);
+        return false;
+    }
+    case XCB_MAP_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+        RealWindow* real = find(e.window);
+        if (!real) return false;
+        // Only a viewable window can take the keyboard focus.
+        if (real->hwnd() == GetActiveWindow()) focus(*real);
+        return tell(*real, real->mapped());
+    }
+    case XCB_UNMAP_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
+        RealWindow* real = synthetic ? nullptr : find(e.window);
+        return real && tell(*real, real->unmapped());
+    }
+    case XCB_CLIENT_MESSAGE:
+        return handle_client_message(reinterpret_cast<const xcb_client_message_event_t&>(event));
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (e.window == x_->root() &&
+            (e.atom == x_->atoms().net_workarea || e.atom == x_->atoms().net_current_desktop))
+            work_area_stale_ = true;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
+    // The server repeats a held key as a release and a press at the same time; Windows
+    // repeats the press alone.
+    if (!down && !events_.empty() && (events_.front()->response_type & 0x7F) == XCB_KEY_PRESS) {
+        const auto& next = reinterpret_cast<const xcb_key_press_event_t&>(*events_.front());
+        if (next.detail == e.detail && next.time == e.time) return false;
+    }
+    const unsigned vk = virtual_key_for(keys_.keysym(e.detail));
+    // A release counts wherever it lands (the window that had the press may be gone:
+    // Alt+F4), else the emulation would think the key still held.
+    if (vk == 0 || (down && !find(e.event))) return false;
+    inject_key(vk, down);
+    return true;
+}
+
+bool X11Host::handle_client_message(const xcb_client_message_event_t& e) {
+    const Atoms& a = x_->atoms();
+    if (e.type != a.wm_protocols || e.format != 32) return false;
+    if (e.data.data32[0] == a.net_wm_ping) {
+        // The window manager asks whether we still answer: send it back to the root.
+        xcb_client_message_event_t pong = e;
+        pong.response_type = XCB_CLIENT_MESSAGE;
+        pong.window = x_->root();
+        xcb_send_event(x_->conn(), 0, x_->root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&pong));
+        return false;
+    }
+    RealWindow* real = find(e.window);
+    if (e.data.data32[0] == a.net_wm_sync_request) {
+        if (real) real->sync_requested(uint64_t(e.data.data32[3]) << 32 | e.data.data32[2]);
+        return false;
+    }
+    if (e.data.data32[0] != a.wm_delete_window) return false;
+    DesktopNews close;
+    close.close = true;
+    return real && tell(*real, close);
+}
+
+X11Host::PointerEvent X11Host::latest_motion(PointerEvent motion) {
+    // Moves that have queued up behind this one: only the last place matters.
+    while (!events_.empty() && (events_.front()->response_type & 0x7F) == XCB_MOTION_NOTIFY) {
+        const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(*events_.front());
+        motion.at = POINT{e.root_x, e.root_y};
+        events_.pop_front();
+    }
+    return motion;
+}
+
+bool X11Host::inject(const PointerEvent& event) {
+    if (event.at.x != pointer_.x || event.at.y != pointer_.y) {
+        pointer_ = event.at;
+        inject_mouse_move(event.at);
+        // The button follows once the move has been handled.
+        if (event.kind != PointerEvent::move) held_button_ = event;
+        return true;
+    }
+    if (event.kind == PointerEvent::move || event.button == 2) return false;
+    inject_mouse_button(event.button == 1 ? MouseButton::left : MouseButton::right,
+                        event.kind == PointerEvent::press);
+    return true;
+}
+
+RealWindow* X11Host::find(xcb_window_t window) const {
+    for (const auto& [hwnd, real] : windows_)
+        if (real->id() == window) return real.get();
+    return nullptr;
+}
+
+RealWindow* X11Host::find(HWND hwnd) const {
+    auto it = windows_.find(hwnd);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void X11Host::top_level_changed(HWND hwnd) {
+    std::unique_ptr<RealWindow>& real = windows_[hwnd];
+    if (!real) {
+        RealWindow* owner = find(GetWindow(hwnd, GW_OWNER));
+        real = std::make_unique<RealWindow>(*x_, hwnd,
+                                            owner ? owner->id() : xcb_window_t(XCB_WINDOW_NONE));
+        if (cursor_ != XCB_CURSOR_NONE) real->set_cursor(cursor_);
+    }
+    // Mapping a window raises it: the stacking has to be laid down again.
+    if (real->sync(now_ms())) stacking_.clear();
+    restack();
+}
+
+void X11Host::top_level_destroyed(HWND hwnd) {
+    auto it = windows_.find(hwnd);
+    if (it == windows_.end()) return;
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), it->second->id()),
+                    stacking_.end());
+    if (focused_ == hwnd) focused_ = nullptr;
+    windows_.erase(it);
+}
+
+void X11Host::restack() {
+    std::vector<RealWindow*> order; // top to bottom
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (RealWindow* real = find(w); real && real->on_screen()) order.push_back(real);
+    std::reverse(order.begin(), order.end());
+    size_t same = 0;
+    while (same < order.size() && same < stacking_.size() && order[same]->id() == stacking_[same])
+        ++same;
+    // Raising from the lowest changed window upwards lays down the whole order above it.
+    // The server keeps no contents of the parts that were covered: they go out again with
+    // the next present rather than after the server's exposure comes back.
+    stacking_.resize(same);
+    for (size_t i = same; i < order.size(); ++i) {
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(x_->conn(), order[i]->id(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        order[i]->exposed_all();
+        stacking_.push_back(order[i]->id());
+    }
+    // The active window gets the keyboard focus when it changes: without a window manager
+    // nobody else gives it.
+    HWND active = GetActiveWindow();
+    RealWindow* real = find(active);
+    if (active != focused_ && real && real->on_screen()) focus(*real);
+}
+
+void X11Host::focus(RealWindow& real) {
+    // Refused (and ignored) while the window is not yet viewable; its MapNotify tries again.
+    xcb_set_input_focus(x_->conn(), XCB_INPUT_FOCUS_POINTER_ROOT, real.id(), XCB_CURRENT_TIME);
+    focused_ = real.hwnd();
+}
+
+void X11Host::present() {
+    for (const auto& [hwnd, real] : windows_)
+        real->present();
+    xcb_flush(x_->conn());
+}
+
+void X11Host::cursor_shape_changed(int id) {
+    cursor_ = cursors_.cursor_for(id);
+    for (const auto& [hwnd, real] : windows_)
+        real->set_cursor(cursor_);
+}
+
+void X11Host::cursor_warped(POINT pt) {
+    pointer_ = pt; // the motion the warp causes is no news to the emulation
+    xcb_warp_pointer(x_->conn(), XCB_WINDOW_NONE, x_->root(), 0, 0, 0, 0, int16_t(pt.x),
+                     int16_t(pt.y));
+    xcb_flush(x_->conn());
+}
+
+bool X11Host::query_cursor_pos(POINT& pt) const {
+    if (lost_) return false;
+    // A round trip, as on Windows, where GetCursorPos asks the system; the kit asks only
+    // when the pointer leaves the work area and when a button paints.
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(x_->conn(), xcb_query_pointer(x_->conn(), x_->root()), nullptr);
+    if (!reply) return false;
+    pt = POINT{reply->root_x, reply->root_y};
+    std::free(reply);
+    return true;
+}
+
+void X11Host::capture_changed(HWND hwnd) {
+    if (!hwnd) {
+        if (grabbed_) xcb_ungrab_pointer(x_->conn(), XCB_CURRENT_TIME);
+        grabbed_ = false;
+        return;
+    }
+    // The captured window hears of the pointer outside our windows too. The reply tells
+    // whether the grab was taken; nothing waits for it.
+    HWND top = hwnd;
+    while (GetWindowLongA(top, GWL_STYLE) & WS_CHILD)
+        top = GetParent(top);
+    RealWindow* real = find(top);
+    if (!real) return;
+    const uint16_t mask = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                          XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW;
+    auto cookie =
+        xcb_grab_pointer(x_->conn(), 1, real->id(), mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                         XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME);
+    xcb_discard_reply(x_->conn(), cookie.sequence);
+    grabbed_ = true;
+}
+
+} // namespace emu::x11

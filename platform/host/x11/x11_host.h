@@ -1,0 +1,94 @@
+// The host that shows every emulated top-level window as a real borderless X window,
+// speaking to the X server directly (XCB), and feeds the real pointer, keyboard and the
+// window manager's doings into the emulation. It never waits for the server while a
+// window is dragged or sized.
+#pragma once
+
+#include <cstddef> // before the emulation's headers, which use size_t
+
+#include "emu/host.h"
+#include "key_map.h"
+#include "real_window.h"
+#include "system_cursors.h"
+#include "x_connection.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace emu::x11 {
+
+class X11Host final : public Host {
+public:
+    // Connects to the X server. Without a usable display returns null and says why in
+    // `error`; `note` receives a remark for the user when one is due (running through
+    // XWayland), else stays empty.
+    static std::unique_ptr<X11Host> open(std::string& error, std::string& note);
+    ~X11Host() override;
+
+    RECT screen_rect() const override;
+    RECT work_area() const override;
+    DWORD now_ms() const override;
+    bool wait_for_input() override;
+
+    void top_level_changed(HWND hwnd) override;
+    void top_level_destroyed(HWND hwnd) override;
+    void present() override;
+    void cursor_shape_changed(int id) override;
+    void cursor_warped(POINT pt) override;
+    bool query_cursor_pos(POINT& pt) const override;
+    void capture_changed(HWND hwnd) override;
+
+    // The X server went away while the program ran (wait_for_input then returns false).
+    bool connection_lost() const { return lost_; }
+    // The real window showing a top-level window, 0 for none (for tests).
+    xcb_window_t real_window_of(HWND hwnd) const;
+    // Waits until the server has carried out every request made so far (for tests and
+    // benchmarks; the host itself never does).
+    void round_trip() const;
+
+private:
+    struct PointerEvent {
+        enum Kind { none, move, press, release };
+        Kind kind = none;
+        POINT at{};
+        int button = 0; // 1 left, 2 middle, 3 right
+    };
+    using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+
+    explicit X11Host(std::unique_ptr<XConnection> x);
+    bool read_events();
+    // Returns true when the event changed the emulated state (input injected, a message
+    // posted, a window moved, minimised or restored).
+    bool handle(const xcb_generic_event_t& event);
+    bool handle_client_message(const xcb_client_message_event_t& event);
+    bool handle_key(const xcb_key_press_event_t& event, bool down);
+    bool tell(RealWindow& real, const DesktopNews& news);
+    bool inject(const PointerEvent& event);
+    PointerEvent latest_motion(PointerEvent motion);
+    bool expire_and_poll_replies();
+    int wait_timeout_ms() const;
+    void restack();
+    void focus(RealWindow& real);
+    RealWindow* find(xcb_window_t window) const;
+    RealWindow* find(HWND hwnd) const;
+
+    std::unique_ptr<XConnection> x_;
+    SystemCursors cursors_;
+    KeyboardMap keys_;
+    std::map<HWND, std::unique_ptr<RealWindow>> windows_;
+    std::deque<Event> events_;
+    std::vector<xcb_window_t> stacking_; // as last applied, bottom to top
+    xcb_cursor_t cursor_ = XCB_CURSOR_NONE;
+    HWND focused_ = nullptr;   // the window last given the keyboard focus
+    bool grabbed_ = false;     // the pointer, for the emulation's capture
+    POINT pointer_{-1, -1};    // the position the emulation last received
+    PointerEvent held_button_; // a press or release waiting behind the move to its place
+    mutable RECT work_area_{}; // read again when the desktop's property changes
+    mutable bool work_area_stale_ = true;
+    bool lost_ = false;
+};
+
+} // namespace emu::x11

@@ -1,0 +1,219 @@
+"""Compares what the two programs show: the window tree field by field, and every pixel
+but those of text glyphs.
+
+The two systems draw text in different faces (Wine's smoothed, the emulation's not), so
+the boxes where the kit draws text are left out of the pixel comparison, by one rule for
+both sides: the boxes come from the window tree by the kit's own layout rules, and a box
+counts only where its window is the one seen, so a caption button over the caption
+bar's title is compared as a caption button.
+"""
+
+import json
+
+from PIL import Image, ImageChops, ImageDraw
+
+CAPTION_BAR_ID = 1
+# A glyph box: up to this many pixels a character across and this many down, from the
+# text origin, plus 2 for the shadow copy drawn 1 or 2 pixels right of and below it.
+GLYPH_WIDTH = 14
+GLYPH_HEIGHT = 16
+COPY_OFFSET = 2
+
+# Known, deliberate difference: Windows (with its shell, SM_ARRANGE has ARW_HIDE) moves a
+# minimised top-level window out of sight to -32000, -32000, and so does the emulation;
+# Wine 8 without a window manager leaves it as a 160 x 24 strip at the screen's
+# bottom-left corner, even with ARW_HIDE set. Where a minimised window stands, and its
+# pixels, are therefore not compared; that it is minimised, and its layout, are.
+TREE_FIELDS = ("class", "text", "id", "style", "rect", "visible", "enabled", "topmost",
+               "minimized")
+
+
+def _owner_index(tree, window):
+    handles = [w["hwnd"] for w in tree["windows"]]
+    return handles.index(window["owner"]) if window["owner"] in handles else None
+
+
+def _capture_path(tree):
+    """The capture holder as a path of indexes into the tree, or None."""
+    def walk(windows, path):
+        for i, w in enumerate(windows):
+            if w["hwnd"] == tree["capture"]:
+                return path + [i]
+            found = walk(w["children"], path + [i])
+            if found:
+                return found
+        return None
+    return walk(tree["windows"], []) if tree["capture"] is not None else None
+
+
+def _relative(rect, origin):
+    return [rect[0] - origin[0], rect[1] - origin[1], rect[2] - origin[0], rect[3] - origin[1]]
+
+
+def _compare_windows(expected, actual, where, out, e_origin=None, a_origin=None):
+    """Children compare by their place in their top-level window: a minimised window
+    stands elsewhere on the two systems (see KNOWN below) but keeps its layout."""
+    if len(expected) != len(actual):
+        out.append("%s: %d windows natively, %d under Wine (%s / %s)" % (
+            where, len(expected), len(actual),
+            [w["text"] for w in expected], [w["text"] for w in actual]))
+        return
+    for i, (e, a) in enumerate(zip(expected, actual)):
+        name = "%s[%d] (%r id %d)" % (where, i, e["text"], e["id"])
+        for field in TREE_FIELDS:
+            ev, av = e[field], a[field]
+            if field == "rect":
+                if e_origin is None:
+                    if e["minimized"] and a["minimized"]:
+                        continue
+                else:
+                    ev, av = _relative(ev, e_origin), _relative(av, a_origin)
+            if ev != av:
+                out.append("%s.%s: native %s, Wine %s" % (name, field, ev, av))
+        _compare_windows(e["children"], a["children"], name + ".children", out,
+                         e_origin or e["rect"][:2], a_origin or a["rect"][:2])
+
+
+def tree_differences(expected, actual, visible_only=True):
+    """Differences between two dumps as readable lines (empty when they agree). Handles
+    differ between the systems; owners and the capture compare by place in the tree."""
+    if visible_only:
+        expected = dict(expected, windows=[w for w in expected["windows"] if w["visible"]])
+        actual = dict(actual, windows=[w for w in actual["windows"] if w["visible"]])
+    out = []
+    _compare_windows(expected["windows"], actual["windows"], "windows", out)
+    if out:
+        return out
+    for i, (e, a) in enumerate(zip(expected["windows"], actual["windows"])):
+        if _owner_index(expected, e) != _owner_index(actual, a):
+            out.append("windows[%d].owner: native window %s, Wine window %s" % (
+                i, _owner_index(expected, e), _owner_index(actual, a)))
+    if _capture_path(expected) != _capture_path(actual):
+        out.append("capture: native %s, Wine %s" % (_capture_path(expected),
+                                                    _capture_path(actual)))
+    return out
+
+
+def _text_boxes(window, kind, dialog_text):
+    """Client-relative boxes where a window of this kind draws text."""
+    left, top, right, bottom = window["rect"]
+    cx, cy = right - left, bottom - top
+    if kind == "bar":
+        if cx <= cy:
+            return []  # vertical bars carry no title
+        origin, chars = (2, 2), len(dialog_text)
+    elif kind == "caption button":
+        origin, chars = (2, 1), len(window["text"])
+    elif kind == "button":
+        chars = len(window["text"])
+        x = cx // 2 - 4 * chars - 8
+        origin = (x if x >= 0 else 12, cy // 2 - 8)
+    else:
+        return []
+    if not chars:
+        return []
+    return [(origin[0], origin[1], origin[0] + chars * GLYPH_WIDTH + COPY_OFFSET + 1,
+             origin[1] + GLYPH_HEIGHT + COPY_OFFSET + 1)]
+
+
+def _clip(a, b):
+    return (max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3]))
+
+
+def _fill(draw, rect, value):
+    if rect[0] < rect[2] and rect[1] < rect[3]:
+        draw.rectangle((rect[0], rect[1], rect[2] - 1, rect[3] - 1), fill=value)
+
+
+def _child_kind(kind, child):
+    if kind == "dialog":
+        return "bar" if child["id"] == CAPTION_BAR_ID else "button"
+    return "caption button" if kind == "bar" else "other"
+
+
+def _nonzero(image):
+    """White where any band of an RGB image is non-zero (exact: no luminance rounding)."""
+    r, g, b = image.split()
+    return ImageChops.lighter(ImageChops.lighter(r, g), b).point(lambda v: 255 if v else 0)
+
+
+def _paint(draw, window, kind, dialog_text, clip):
+    """Paints a window's glyph boxes over what lies below it, then its children."""
+    rect = _clip(window["rect"], clip)
+    _fill(draw, rect, 0)
+    left, top = window["rect"][0], window["rect"][1]
+    for box in _text_boxes(window, kind, dialog_text):
+        _fill(draw, _clip((box[0] + left, box[1] + top, box[2] + left, box[3] + top), rect),
+              255)
+    for child in reversed(window["children"]):  # the bottom child first
+        if child["visible"]:
+            _paint(draw, child, _child_kind(kind, child), dialog_text, rect)
+
+
+_glyph_masks = {}
+
+
+def glyph_mask(tree, size):
+    """White where a text glyph may be seen: in a glyph box of the window seen there,
+    painted bottom to top as the window system stacks the windows."""
+    key = (json.dumps(tree["windows"]), tuple(size))
+    if key not in _glyph_masks:
+        if len(_glyph_masks) > 64:
+            _glyph_masks.clear()
+        mask = Image.new("L", size, 0)
+        draw = ImageDraw.Draw(mask)
+        screen = (0, 0) + tuple(size)
+        for window in reversed(tree["windows"]):  # the bottom window first
+            if window["visible"] and not window["minimized"]:
+                _paint(draw, window, "dialog", window["text"], screen)
+        _glyph_masks[key] = mask
+    return _glyph_masks[key]
+
+
+def desktop_mask(tree, size):
+    """White where no top-level window is seen."""
+    mask = Image.new("L", size, 255)
+    draw = ImageDraw.Draw(mask)
+    for window in tree["windows"]:
+        if window["visible"] and not window["minimized"]:
+            _fill(draw, window["rect"], 0)
+    return mask
+
+
+def minimized_mask(tree, size):
+    """White over the minimised top-level windows of a tree."""
+    mask = Image.new("L", size, 0)
+    draw = ImageDraw.Draw(mask)
+    for window in tree["windows"]:
+        if window["visible"] and window["minimized"]:
+            _fill(draw, window["rect"], 255)
+    return mask
+
+
+def pixel_differences(native, wine, tree, wine_tree=None, limit=12):
+    """(count, bounding box, up to `limit` samples (x, y, native rgb, wine rgb)) of the
+    pixels that differ, text glyphs left out. The native screen's desktop colour stands
+    for the bare X root, which is black."""
+    native = native.convert("RGB")
+    wine = wine.convert("RGB")
+    if native.size != wine.size:
+        return 1, None, [("size", native.size, wine.size)]
+    native = native.copy()
+    native.paste((0, 0, 0), mask=desktop_mask(tree, native.size))
+    diff = _nonzero(ImageChops.difference(native, wine))
+    diff.paste(0, mask=glyph_mask(tree, native.size))
+    if wine_tree is not None:
+        diff.paste(0, mask=minimized_mask(wine_tree, native.size))
+    box = diff.getbbox()
+    if not box:
+        return 0, None, []
+    count = diff.histogram()[255]
+    samples = []
+    data = diff.load()
+    for y in range(box[1], box[3]):
+        for x in range(box[0], box[2]):
+            if data[x, y]:
+                samples.append((x, y, native.getpixel((x, y)), wine.getpixel((x, y))))
+                if len(samples) >= limit:
+                    return count, box, samples
+    return count, box, samples

@@ -1,0 +1,498 @@
+// The X11 host against a real X server (xvfb_run.sh gives it a private one, with no
+// window manager): emulated windows must stand on the real screen where the emulation
+// says, with the pixels it painted, in its z-order; the real pointer must come back as
+// emulated input; and what another client does to the real windows (as a window manager
+// would) must come back to the emulation.
+#include <cstddef> // before the emulation's headers, which use size_t
+
+#include "host/x11/key_map.h"
+#include "host/x11/placement_tracker.h"
+#include "host/x11/upload_box.h"
+#include "host/x11/window_image.h"
+#include "host/x11/x11_host.h"
+#include "x11_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// ---- what needs no display ---------------------------------------------------------------
+
+TEST(UploadBox, IsWhatWasDrawnAndWhatTheServerLostClippedToBothSurfaces) {
+    struct Case {
+        const char* what;
+        RECT dirty;
+        RECT lost;
+        int win_w, win_h;
+        bool any;
+        RECT box;
+    };
+    const RECT none{}, all{0, 0, 0x7FFF, 0x7FFF};
+    const Case cases[] = {
+        {"nothing drawn or lost", none, none, 7, 5, false, {}},
+        {"drawn box", {2, 1, 5, 4}, none, 7, 5, true, {2, 1, 5, 4}},
+        {"lost box", none, {1, 2, 3, 5}, 7, 5, true, {1, 2, 3, 5}},
+        {"both joined", {2, 1, 5, 2}, {0, 3, 1, 4}, 7, 5, true, {0, 1, 5, 4}},
+        {"everything lost", {2, 1, 5, 4}, all, 7, 5, true, {0, 0, 7, 5}},
+        {"window still smaller", none, all, 4, 3, true, {0, 0, 4, 3}},
+        {"box beyond the surface", {5, 3, 20, 20}, none, 9, 9, true, {5, 3, 7, 5}},
+        {"box beyond the window", {5, 3, 7, 5}, none, 4, 3, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emu::Surface surface(7, 5);
+        surface.mark_dirty(c.dirty.left, c.dirty.top, c.dirty.right, c.dirty.bottom);
+        RECT box{-1, -1, -1, -1};
+        ASSERT_EQ(emu::x11::upload_box(surface, c.lost, c.win_w, c.win_h, box), c.any);
+        if (c.any) {
+            EXPECT_TRUE(EqualRect(&box, &c.box));
+        }
+    }
+}
+
+TEST(KeyMap, KeysymsBecomeVirtualKeys) {
+    struct Case {
+        uint32_t keysym;
+        unsigned vk;
+    };
+    const Case cases[] = {
+        {'a', 'A'},     {'z', 'Z'},     {'Q', 'Q'},     {'0', '0'},     {'9', '9'},
+        {0xFF1B, 0x1B}, {0xFF0D, 0x0D}, {0xFF09, 0x09}, {0xFE20, 0x09}, {0xFF51, 0x25},
+        {0xFF52, 0x26}, {0xFF53, 0x27}, {0xFF54, 0x28}, {0xFFBE, 0x70}, {0xFFC9, 0x7B},
+        {0xFFE1, 0xA0}, {0xFFE2, 0xA1}, {0xFFE3, 0xA2}, {0xFFE4, 0xA3}, {0xFFE9, 0xA4},
+        {0xFFEA, 0xA5}, {0xFFCA, 0},    {0xFFBD, 0},    {'{', 0},       {0x1008FF11, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(emu::x11::virtual_key_for(c.keysym), c.vk) << std::hex << "keysym 0x" << c.keysym;
+}
+
+bool same(const std::optional<RECT>& got, const RECT& want) {
+    return got && EqualRect(&*got, &want);
+}
+
+constexpr RECT kCreated{20, 100, 620, 400};
+constexpr DWORD kT0 = 5000, kLate = kT0 + emu::x11::PlacementTracker::kAnswerMs;
+
+// A drag asks faster than the desktop answers: answers to older requests are no news,
+// or the window would jump back and forth.
+TEST(PlacementTracker, AnswersToRequestsAreNoNews) {
+    emu::x11::PlacementTracker t(kCreated);
+    EXPECT_FALSE(t.request(kCreated, kT0)) << "where it stands: nothing to ask";
+    const RECT a{30, 110, 630, 410}, b{40, 120, 640, 420}, c{50, 130, 650, 430};
+    EXPECT_TRUE(t.request(a, kT0));
+    EXPECT_TRUE(t.request(b, kT0));
+    EXPECT_TRUE(t.request(c, kT0));
+    EXPECT_FALSE(t.reported(a));
+    EXPECT_FALSE(t.reported(c)) << "an answer acknowledges the requests before it too";
+    EXPECT_FALSE(t.awaiting());
+    EXPECT_FALSE(t.expire(kLate));
+    const RECT by_window_manager{200, 50, 800, 350};
+    EXPECT_TRUE(same(t.reported(by_window_manager), by_window_manager));
+}
+
+TEST(PlacementTracker, AnswerThatDiffersIsTheTruthOnceRequestsHaveHadTheirTime) {
+    struct Case {
+        const char* what;
+        std::optional<RECT> answer; // none: the desktop says nothing
+        RECT truth;
+    };
+    const Case cases[] = {
+        {"moved elsewhere", RECT{22, 118, 622, 418}, RECT{22, 118, 622, 418}},
+        {"refused, said so", kCreated, kCreated},
+        {"refused silently", std::nullopt, kCreated},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emu::x11::PlacementTracker t(kCreated);
+        ASSERT_TRUE(t.request(RECT{300, 300, 900, 600}, kT0));
+        if (c.answer) {
+            EXPECT_FALSE(t.reported(*c.answer)) << "a late answer may still come";
+        }
+        EXPECT_FALSE(t.expire(kLate - 1));
+        EXPECT_TRUE(same(t.expire(kLate), c.truth));
+        EXPECT_FALSE(t.awaiting());
+        EXPECT_FALSE(t.expire(kLate + 1000)) << "said once";
+    }
+}
+
+// ---- images on a real X server -----------------------------------------------------------
+
+TEST(WindowImage, ReachesTheWindowThroughSharedMemoryAndPlainRequests) {
+    if (!x11_screen::open()) GTEST_SKIP() << "no X display (run through xvfb_run.sh)";
+    std::string error;
+    auto x = emu::x11::XConnection::open(error);
+    ASSERT_TRUE(x) << error;
+    EXPECT_TRUE(x->shared_memory()) << "Xvfb on this machine takes shared memory";
+    xcb_connection_t* c = x->conn();
+    const xcb_window_t window = xcb_generate_id(c);
+    const uint32_t override_redirect = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, x->root(), 10, 20, 64, 48, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, x->screen().root_visual,
+                      XCB_CW_OVERRIDE_REDIRECT, &override_redirect);
+    xcb_map_window(c, window);
+    // Every pixel differs, so a wrong row, column or channel order shows.
+    emu::Surface surface(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            surface.row(y)[x] = uint32_t(x * 4) << 16 | uint32_t(y * 5) << 8 | 0x90;
+    for (bool shm : {true, false}) {
+        SCOPED_TRACE(shm ? "shared memory" : "plain requests");
+        emu::Surface blank(64, 48, 0x123456);
+        emu::x11::WindowImage image(c, window, shm && x->shared_memory());
+        image.put(blank, RECT{0, 0, 64, 48});
+        image.put(surface, RECT{5, 6, 40, 30});
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        for (POINT p : {POINT{5, 6}, POINT{39, 29}, POINT{20, 7}})
+            EXPECT_EQ(x11_screen::pixel(10 + p.x, 20 + p.y), surface.at(p.x, p.y))
+                << "(" << p.x << "," << p.y << ")";
+        for (POINT p : {POINT{4, 6}, POINT{40, 29}, POINT{5, 30}})
+            EXPECT_EQ(x11_screen::pixel(10 + p.x, 20 + p.y), 0x123456u)
+                << "outside the box (" << p.x << "," << p.y << ")";
+    }
+    xcb_destroy_window(c, window);
+    xcb_flush(c);
+    x11_screen::close();
+}
+
+// ---- the host on a real X server ---------------------------------------------------------
+
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0;
+
+std::vector<UINT> g_mouse;                   // mouse button messages the test window received
+std::vector<std::pair<UINT, WPARAM>> g_keys; // key messages and their virtual keys
+POINT g_last_press{};
+int g_moves = 0; // WM_MOVE messages
+
+LRESULT CALLBACK paint_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT r;
+        GetClientRect(hwnd, &r);
+        HBRUSH brush = CreateSolidBrush(COLORREF(GetWindowLongPtrA(hwnd, GWLP_USERDATA)));
+        FillRect(dc, &r, brush);
+        DeleteObject(brush);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_MOVE:
+        ++g_moves;
+        break;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+        g_keys.emplace_back(msg, wp);
+        return 0;
+    case WM_LBUTTONDOWN:
+        g_last_press = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        [[fallthrough]];
+    case WM_LBUTTONUP:
+        g_mouse.push_back(msg);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+bool have_xdotool() {
+    return std::system("command -v xdotool >/dev/null") == 0;
+}
+
+class X11HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!x11_screen::open()) GTEST_SKIP() << "no X display (run through xvfb_run.sh)";
+        std::string error, note;
+        host_ = emu::x11::X11Host::open(error, note);
+        ASSERT_TRUE(host_) << error;
+        emu::set_host(host_.get());
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = paint_proc;
+        wc.lpszClassName = "X11HostTest";
+        RegisterClassA(&wc);
+        g_mouse.clear();
+        g_keys.clear();
+        g_moves = 0;
+    }
+    void TearDown() override {
+        if (!host_) return;
+        emu::reset_window_system();
+        emu::set_host(nullptr);
+        host_.reset();
+        x11_screen::close();
+    }
+
+    HWND window(int x, int y, int w, int h, uint32_t rgb) {
+        HWND hwnd = CreateWindowExA(0, "X11HostTest", "", WS_POPUP | WS_VISIBLE, x, y, w, h,
+                                    nullptr, nullptr, nullptr, nullptr);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, LONG_PTR(emu::colorref_from_pixel(rgb)));
+        InvalidateRect(hwnd, nullptr, TRUE);
+        settle();
+        return hwnd;
+    }
+    // Runs the queue dry and shows the result, as the message loop does before it waits,
+    // then lets the server carry it out.
+    void settle() {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+        host_->present();
+        host_->round_trip();
+    }
+    // Waits for the host's next news, then settles.
+    void next_input() {
+        ASSERT_TRUE(host_->wait_for_input());
+        settle();
+    }
+    uint32_t at(int x, int y) { return x11_screen::pixel(x, y); }
+    RECT rect_of(HWND hwnd) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        return r;
+    }
+
+    std::unique_ptr<emu::x11::X11Host> host_;
+};
+
+::testing::AssertionResult RectIs(const RECT& r, LONG l, LONG t, LONG rt, LONG b) {
+    if (r.left == l && r.top == t && r.right == rt && r.bottom == b)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "rect (" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
+
+TEST_F(X11HostTest, WindowStandsAtItsPlaceWithItsPixels) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    const emu::Surface* surface = emu::window_surface(hwnd);
+    EXPECT_LE(surface->dirty_right, surface->dirty_left) << "presented, yet still dirty";
+    EXPECT_EQ(at(40, 50), kRed);
+    EXPECT_EQ(at(159, 129), kRed);
+    EXPECT_EQ(at(39, 50), kBlack);
+    EXPECT_EQ(at(40, 49), kBlack);
+    EXPECT_EQ(at(160, 129), kBlack);
+    EXPECT_EQ(at(159, 130), kBlack);
+}
+
+TEST_F(X11HostTest, RealWindowFollowsMoveResizeHideAndShow) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    MoveWindow(hwnd, 200, 60, 80, 40, TRUE);
+    settle();
+    EXPECT_EQ(at(40, 50), kBlack) << "old place";
+    EXPECT_EQ(at(200, 60), kRed);
+    EXPECT_EQ(at(279, 99), kRed);
+    EXPECT_EQ(at(280, 99), kBlack);
+    EXPECT_EQ(at(279, 100), kBlack);
+
+    MoveWindow(hwnd, 200, 60, 300, 200, TRUE); // larger: all of it sent again
+    settle();
+    EXPECT_EQ(at(499, 259), kRed);
+
+    ShowWindow(hwnd, SW_HIDE);
+    settle();
+    EXPECT_EQ(at(300, 100), kBlack);
+    ShowWindow(hwnd, SW_SHOW);
+    settle();
+    EXPECT_EQ(at(300, 100), kRed);
+}
+
+TEST_F(X11HostTest, RealWindowsStackInTheEmulatedOrder) {
+    HWND red = window(40, 50, 100, 100, kRed);
+    window(90, 100, 100, 100, kBlue);
+    EXPECT_EQ(at(120, 120), kBlue) << "the later window is on top";
+    SetWindowPos(red, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    settle();
+    EXPECT_EQ(at(120, 120), kRed) << "raised";
+    EXPECT_EQ(at(180, 180), kBlue);
+}
+
+// The server keeps no copy of a covered window (no background either, so that a resize
+// shows no black): what another window covered is sent again when it is exposed.
+TEST_F(X11HostTest, ExposedPartIsSentAgain) {
+    window(40, 50, 120, 80, kRed);
+    x11_screen::cover(60, 60, 50, 40);
+    ASSERT_EQ(at(70, 70), 0xFFFFFFu);
+    x11_screen::uncover();
+    std::thread later([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        x11_screen::move_pointer(150, 120); // inside the window: input that wakes the host
+    });
+    ASSERT_TRUE(host_->wait_for_input());
+    later.join();
+    host_->round_trip();
+    EXPECT_EQ(at(70, 70), kRed);
+    EXPECT_EQ(at(109, 99), kRed);
+}
+
+TEST_F(X11HostTest, TitleReachesTheDesktopAtOnce) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    SetWindowTextA(hwnd, "Caption is on top");
+    host_->present(); // the message loop's next step; no move or resize comes
+    EXPECT_EQ(x11_screen::window_title(host_->real_window_of(hwnd)), "Caption is on top");
+}
+
+TEST_F(X11HostTest, PointerWarpsAndComesBackAsInput) {
+    window(40, 50, 120, 80, kRed);
+    SetCursorPos(300, 200);
+    int x = 0, y = 0;
+    x11_screen::pointer(&x, &y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 200);
+
+    x11_screen::move_pointer(60, 70);
+    ASSERT_TRUE(host_->wait_for_input());
+    POINT pt{};
+    GetCursorPos(&pt);
+    EXPECT_EQ(pt.x, 60);
+    EXPECT_EQ(pt.y, 70);
+
+    if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
+    ASSERT_EQ(std::system("xdotool click 1"), 0);
+    for (int i = 0; i < 4 && g_mouse.size() < 2; ++i)
+        next_input();
+    ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(g_last_press.x, 20);
+    EXPECT_EQ(g_last_press.y, 20);
+}
+
+TEST_F(X11HostTest, KeysOfTheFocusedWindowComeBackAsVirtualKeys) {
+    if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
+    window(40, 50, 120, 80, kRed); // the active window: the host gives it the focus
+    // xdotool releases a chord's keys in the order it pressed them.
+    ASSERT_EQ(std::system("xdotool key Escape a alt+F4"), 0);
+    for (int i = 0; i < 12 && g_keys.size() < 8; ++i)
+        next_input();
+    using K = std::pair<UINT, WPARAM>;
+    EXPECT_EQ(g_keys, (std::vector<K>{{WM_KEYDOWN, 0x1B},
+                                      {WM_KEYUP, 0x1B},
+                                      {WM_KEYDOWN, 'A'},
+                                      {WM_KEYUP, 'A'},
+                                      {WM_SYSKEYDOWN, 0x12},
+                                      {WM_SYSKEYDOWN, 0x73},
+                                      {WM_KEYUP, 0x12},
+                                      {WM_KEYUP, 0x73}}));
+}
+
+// As on Windows, GetCursorPos tells where the pointer is now, not where the last mouse
+// message said it was.
+TEST_F(X11HostTest, CursorPosIsTheRealPointerBeforeItsMotionArrives) {
+    window(40, 50, 120, 80, kRed);
+    x11_screen::move_pointer(250, 260);
+    POINT pt{};
+    GetCursorPos(&pt);
+    EXPECT_EQ(pt.x, 250);
+    EXPECT_EQ(pt.y, 260);
+}
+
+TEST_F(X11HostTest, CapturedPointerIsFollowedOutsideTheWindows) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    x11_screen::move_pointer(60, 70);
+    next_input();
+    SetCapture(hwnd);
+    settle();
+    x11_screen::move_pointer(600, 500);
+    ASSERT_TRUE(host_->wait_for_input());
+    POINT pt{};
+    GetCursorPos(&pt);
+    EXPECT_EQ(pt.x, 600);
+    EXPECT_EQ(pt.y, 500);
+    ReleaseCapture();
+}
+
+TEST_F(X11HostTest, WorkAreaIsTheDesktopsOrTheWholeScreen) {
+    RECT area{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    EXPECT_TRUE(RectIs(area, 0, 0, 1024, 768)) << "no window manager: the whole screen";
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+
+    window(40, 50, 120, 80, kRed);
+    x11_screen::set_work_area(0, 24, 1024, 714);
+    // The change is news only when the host reads its events: have it do so.
+    std::thread later([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        x11_screen::move_pointer(70, 80);
+    });
+    ASSERT_TRUE(host_->wait_for_input());
+    later.join();
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    EXPECT_TRUE(RectIs(area, 0, 24, 1024, 738));
+}
+
+// A window manager moves and sizes a window (Alt+drag, maximise, tiling): the emulated
+// window takes the real rectangle, so hit tests match what the user sees.
+TEST_F(X11HostTest, WindowPlacedByAnotherClientIsPlacedInTheEmulation) {
+    HWND hwnd = window(20, 100, 600, 300, kRed);
+    g_moves = 0;
+    x11_screen::place_window(host_->real_window_of(hwnd), 100, 150, 700, 350);
+    next_input();
+    EXPECT_TRUE(RectIs(rect_of(hwnd), 100, 150, 800, 500));
+    EXPECT_EQ(g_moves, 1);
+    EXPECT_EQ(at(799, 499), kRed) << "the new part painted";
+
+    if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
+    ASSERT_EQ(std::system("xdotool mousemove 110 170 click 1"), 0);
+    for (int i = 0; i < 6 && g_mouse.size() < 2; ++i)
+        next_input();
+    ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(g_last_press.x, 10);
+    EXPECT_EQ(g_last_press.y, 20);
+}
+
+// The server's answers to the program's own moves are no news: the window does not jump
+// back to an older place while it is dragged.
+TEST_F(X11HostTest, AnswersToTheProgramsOwnMovesAreNoNews) {
+    HWND hwnd = window(20, 100, 200, 100, kRed);
+    g_moves = 0;
+    for (int step = 1; step <= 20; ++step) {
+        MoveWindow(hwnd, 20 + step * 7, 100 + step * 3, 200, 100, TRUE);
+        host_->present();
+    }
+    host_->round_trip();
+    ASSERT_EQ(g_moves, 20);
+    std::thread later([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        x11_screen::move_pointer(300, 200); // inside the window: input that wakes the host
+    });
+    ASSERT_TRUE(host_->wait_for_input());
+    later.join();
+    settle();
+    EXPECT_EQ(g_moves, 20);
+    EXPECT_TRUE(RectIs(rect_of(hwnd), 160, 160, 360, 260));
+}
+
+// A desktop that refuses a move (weston refuses programmatic ones) and says nothing: once
+// the request has had its time, the emulated window stands where the real one does.
+TEST_F(X11HostTest, MoveTheDesktopRefusesIsUndone) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    x11_screen::refuse_requests();
+    MoveWindow(hwnd, 300, 200, 120, 80, TRUE);
+    settle();
+    ASSERT_TRUE(RectIs(rect_of(hwnd), 300, 200, 420, 280));
+    g_moves = 0;
+    next_input();
+    EXPECT_TRUE(RectIs(rect_of(hwnd), 40, 50, 160, 130));
+    EXPECT_EQ(g_moves, 1);
+    EXPECT_EQ(at(100, 100), kRed);
+}
+
+// Without a window manager (or under a tiling one) nothing minimises the window: the
+// minimise is undone, so the window still takes input.
+TEST_F(X11HostTest, MinimiseThatDoesNotHappenIsUndone) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    CloseWindow(hwnd);
+    settle();
+    ASSERT_TRUE(IsIconic(hwnd));
+    next_input();
+    EXPECT_FALSE(IsIconic(hwnd));
+    EXPECT_TRUE(RectIs(rect_of(hwnd), 40, 50, 160, 130));
+    EXPECT_EQ(at(100, 100), kRed);
+}
+
+} // namespace
