@@ -37,15 +37,11 @@ endif()
 
 # Kit tests whose reference is the real platform's own window management (the kit's
 # geometry and pixel tests stay on the emulation, where they can see every pixel).
-set(WIN32_KIT_TESTS ${CMAKE_SOURCE_DIR}/tests/kit/outside_size_test.cpp)
-file(GLOB WIN32_SKIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/skin/*.cpp)
-if(WIN32_SKIN_SOURCES)
-  add_executable(kit_tests_win32 ${WIN32_KIT_TESTS} ${WIN32_SKIN_SOURCES}
-                 ${WINE_TESTS_DIR}/gtest_lite/gtest_lite_main.cpp
-                 ${WINE_TESTS_DIR}/win32_support/win32_host.cpp)
-  target_include_directories(kit_tests_win32 BEFORE PRIVATE
-    ${WINE_TESTS_DIR}/win32_support ${WINE_TESTS_DIR}/gtest_lite)
-  target_include_directories(kit_tests_win32 PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(kit_tests_win32 PRIVATE afx)
-  target_link_options(kit_tests_win32 PRIVATE -mconsole)
-endif()
+add_executable(kit_tests_win32 ${PROJECT_SOURCE_DIR}/tests/kit/outside_size_test.cpp
+               ${WINE_TESTS_DIR}/gtest_lite/gtest_lite_main.cpp
+               ${WINE_TESTS_DIR}/win32_support/win32_host.cpp)
+target_include_directories(kit_tests_win32 BEFORE PRIVATE
+  ${WINE_TESTS_DIR}/win32_support ${WINE_TESTS_DIR}/gtest_lite)
+target_include_directories(kit_tests_win32 PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(kit_tests_win32 PRIVATE skinkit_kit)
+target_link_options(kit_tests_win32 PRIVATE -mconsole)
