@@ -188,7 +188,7 @@ void BM_RefRawPut_server(benchmark::State& state) {
         emu::x11::WindowImage image(c, window, x->shared_memory());
         for (auto _ : state) {
             const auto t0 = Clock::now();
-            image.put(surface, RECT{0, 0, w, h});
+            image.put(surface, emu::Box{0, 0, w, h});
             std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         }

@@ -52,6 +52,8 @@ public:
     // The server lost this part of the window's picture (window coordinates).
     void exposed(const RECT& part);
     void exposed_all() { exposed(RECT{0, 0, 0x7FFF, 0x7FFF}); }
+    // The server has carried out a put from shared memory.
+    void image_completed(const xcb_shm_completion_event_t& e) { image_.completed(e); }
     // A compositing window manager asks to hear, through the window's counter, when the
     // picture for its next configure has been sent (_NET_WM_SYNC_REQUEST).
     void sync_requested(uint64_t value);
@@ -84,7 +86,7 @@ private:
     bool really_mapped_ = false;            // the server's MapNotify / UnmapNotify
     int unmaps_expected_ = 0;               // our own hides
     std::optional<DWORD> iconify_deadline_; // asked the desktop to minimise, not yet done
-    RECT lost_{0, 0, 0x7FFF, 0x7FFF};       // what the server lost and must get again
+    DirtyBoxes lost_;                       // what the server lost and must get again
     std::string title_;
     uint32_t counter_ = 0;               // the SYNC counter, 0 without the extension
     std::optional<uint64_t> sync_value_; // to set once the configure's picture is sent

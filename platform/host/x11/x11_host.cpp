@@ -167,6 +167,11 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
 
 bool X11Host::handle(const xcb_generic_event_t& event) {
     const bool synthetic = (event.response_type & 0x80) != 0;
+    if (x_->shared_memory() && (event.response_type & 0x7F) == x_->shm_completion_event()) {
+        const auto& e = reinterpret_cast<const xcb_shm_completion_event_t&>(event);
+        if (RealWindow* real = find(e.drawable)) real->image_completed(e);
+        return false;
+    }
     switch (event.response_type & 0x7F) {
     case 0: // an error about a request nothing waited for: a window already gone
         return false;
