@@ -483,6 +483,33 @@ TEST_F(X11HostTest, CapturedPointerIsFollowedOutsideTheWindows) {
     ReleaseCapture();
 }
 
+// While the pointer is ours (captured here), GetCursorPos answers from the events that
+// have come, without asking the server; a place an event gave before the program's own
+// warp is old news, however late it is read.
+TEST_F(X11HostTest, CapturedCursorPosIsTheWarpNotTheMotionsBeforeIt) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    x11_screen::move_pointer(60, 70);
+    next_input();
+    SetCapture(hwnd);
+    settle();
+    x11_screen::move_pointer(100, 90); // its motion is on its way to the host
+    SetCursorPos(300, 200);
+    for (int read = 0; read < 2; ++read) {
+        POINT pt{};
+        GetCursorPos(&pt);
+        EXPECT_EQ(pt.x, 300) << (read ? "after the events" : "at once");
+        EXPECT_EQ(pt.y, 200) << (read ? "after the events" : "at once");
+        settle();
+    }
+    x11_screen::move_pointer(500, 400); // and away, out of the next test's windows
+    ASSERT_TRUE(host_->wait_for_input());
+    POINT pt{};
+    GetCursorPos(&pt);
+    EXPECT_EQ(pt.x, 500);
+    EXPECT_EQ(pt.y, 400);
+    ReleaseCapture();
+}
+
 TEST_F(X11HostTest, WorkAreaIsTheDesktopsOrTheWholeScreen) {
     RECT area{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);

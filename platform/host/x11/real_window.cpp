@@ -82,8 +82,9 @@ xcb_window_t create_x_window(const XConnection& x, const RECT& r) {
                                XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
                                    XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_BUTTON_PRESS |
                                    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
-                                   XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_KEY_PRESS |
-                                   XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE};
+                                   XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
+                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
+                                   XCB_EVENT_MASK_FOCUS_CHANGE};
     xcb_create_window(x.conn(), XCB_COPY_FROM_PARENT, window, x.root(), int16_t(r.left),
                       int16_t(r.top), uint16_t(r.right - r.left), uint16_t(r.bottom - r.top), 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, x.screen().root_visual,
