@@ -254,8 +254,9 @@ DesktopNews RealWindow::placed_at(const RECT& real) {
     // shows the window as soon as the counter says so, before any exposure is handled.
     if (!same_size(before, real) && parent_ != x_.root()) {
         const int old_w = before.right - before.left, old_h = before.bottom - before.top;
-        exposed(RECT{old_w, 0, 0x7FFF, 0x7FFF});
-        exposed(RECT{0, old_h, 0x7FFF, 0x7FFF});
+        const int w = real.right - real.left, h = real.bottom - real.top;
+        exposed(RECT{old_w, 0, w, h});
+        exposed(RECT{0, old_h, w, h});
     }
     if (placed && !iconic_) news.placed = placed;
     return news;
