@@ -6,6 +6,9 @@
 # - exec to first paint: from the exec of build/native/skindemo to the first painted pixel
 #   of its window on the server, against the smallest Xlib and SDL2 programs that paint a
 #   window (bench/desktop/first_paint_*.cpp);
+# - the drag step's floor: the native program's drag step against the smallest Xlib program
+#   whose window follows the pointer (bench/desktop/drag_floor_xlib.cpp): moving a window
+#   costs the X server a copy of its pixels, whoever asks;
 # - drag and resize steps: p50 and p99 of the time from an injected pointer motion (XTest) to
 #   the new pixels on the server, for a caption drag and for a frame drag of the
 #   bottom-right corner at 600 x 300 and at 1920 x 1080; the native program against the
@@ -14,10 +17,10 @@
 #
 #   bench/real_desktop.sh [ROUNDS]          (default 5)
 #
-# Needs the native build's skindemo and bench/{launch,step}_probe, first_paint_xlib and
-# first_paint_sdl (left out where SDL2 is not installed), and the mingw64 build's
-# skindemo.exe. SKINKIT_NATIVE_DIR and
-# SKINKIT_WIN64_DIR name other build directories. Prints a Markdown table.
+# Needs the native build's skindemo and bench/{launch,step}_probe, first_paint_xlib,
+# drag_floor_xlib and first_paint_sdl (left out where SDL2 is not installed), and the
+# mingw64 build's skindemo.exe. SKINKIT_NATIVE_DIR and SKINKIT_WIN64_DIR name other build
+# directories. Prints a Markdown table.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -66,9 +69,22 @@ if [ "${1:-}" = --steps ]; then
   exit 0
 fi
 
+# drag OUT PROGRAM...: the drag step figure alone (the floor program cannot be resized).
+if [ "${1:-}" = --drag ]; then
+  out=$2
+  shift 2
+  "$@" </dev/null >/dev/null 2>&1 &
+  program=$!
+  "$native/bench/step_probe" drag "$title" $drag_steps >>"$out.drag" 2>>"$out.errors" ||
+    echo failed >>"$out.drag"
+  kill "$program" 2>/dev/null
+  wait "$program" 2>/dev/null
+  exit 0
+fi
+
 # --- the run -----------------------------------------------------------------------------------
 for file in "$native/skindemo" "$native/bench/launch_probe" "$native/bench/step_probe" \
-  "$native/bench/first_paint_xlib" "$win64/skindemo.exe"; do
+  "$native/bench/first_paint_xlib" "$native/bench/drag_floor_xlib" "$win64/skindemo.exe"; do
   [ -e "$file" ] || {
     echo "missing $file: build the native and mingw64 presets first" >&2
     exit 1
@@ -88,6 +104,7 @@ WINE_SESSION_SCREEN=2560x1600x24 wine_session_start "$native/bench/wine-prefix" 
 for _ in $(seq "$rounds"); do
   "$0" --steps "$out/native" "$native/skindemo"
   "$0" --steps "$out/wine" wine "$win64/skindemo.exe"
+  "$0" --drag "$out/floor" "$native/bench/drag_floor_xlib" "$title"
 done
 wine_session_stop
 
@@ -126,6 +143,13 @@ for figure in drag resize fullhd; do
     echo "| $name $label, Wine vs native (Wine / native) | $(spread 2 <"$out/n") |" \
       "$(spread 2 <"$out/w") | $(ratios "$out/w" "$out/n" | spread 1) |"
   done
+done
+for p in 1 2; do
+  label=$([ $p = 1 ] && echo p50 || echo p99)
+  column "$out/native.drag" $p >"$out/n"
+  column "$out/floor.drag" $p >"$out/f"
+  echo "| drag step, 600 x 300 $label, native vs smallest Xlib mover (native / Xlib) |" \
+    "$(spread 2 <"$out/n") | $(spread 2 <"$out/f") | $(ratios "$out/n" "$out/f" | spread 2) |"
 done
 echo
 echo "Rounds: $rounds; steps per round: drag $drag_steps, resize $resize_steps, 1920 x 1080 $full_hd_steps."
