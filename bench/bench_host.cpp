@@ -191,8 +191,13 @@ void BM_RefRoundTrip(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (auto _ : state)
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
         std::free(xcb_get_input_focus_reply(x->conn(), xcb_get_input_focus(x->conn()), nullptr));
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    report(state, ms);
 }
 BENCHMARK(BM_RefRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -217,6 +222,12 @@ void BM_RefRawPut_server(benchmark::State& state) {
         emu::x11::WindowImage image(c, window, x->shared_memory());
         for (auto _ : state) {
             const auto t0 = Clock::now();
+            // The puts the server has done free their part of the ring, as in the host.
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                if ((e->response_type & 0x7F) == x->shm_completion_event())
+                    image.completed(*reinterpret_cast<xcb_shm_completion_event_t*>(e));
+                std::free(e);
+            }
             image.put(surface, emu::Box{0, 0, w, h});
             std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());

@@ -81,6 +81,14 @@ void X11Host::round_trip() const {
 
 void X11Host::take_in_arrived_events() const {
     while (xcb_generic_event_t* e = xcb_poll_for_event(x_->conn())) {
+        // A put from shared memory done: its part of the ring is free at once, not when
+        // the loop next waits.
+        if (x_->shared_memory() && (e->response_type & 0x7F) == x_->shm_completion_event()) {
+            const auto* done = reinterpret_cast<const xcb_shm_completion_event_t*>(e);
+            if (RealWindow* real = find(done->drawable)) real->image_completed(*done);
+            std::free(e);
+            continue;
+        }
         note_pointer(*e);
         events_.emplace_back(e, &std::free);
     }
@@ -186,11 +194,6 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
 
 bool X11Host::handle(const xcb_generic_event_t& event) {
     const bool synthetic = (event.response_type & 0x80) != 0;
-    if (x_->shared_memory() && (event.response_type & 0x7F) == x_->shm_completion_event()) {
-        const auto& e = reinterpret_cast<const xcb_shm_completion_event_t&>(event);
-        if (RealWindow* real = find(e.drawable)) real->image_completed(e);
-        return false;
-    }
     switch (event.response_type & 0x7F) {
     case 0: // an error about a request nothing waited for: a window already gone
         return false;
@@ -398,6 +401,7 @@ void X11Host::focus(RealWindow& real) {
 }
 
 void X11Host::present() {
+    take_in_arrived_events(); // the puts the server has done since
     for (const auto& [hwnd, real] : windows_)
         real->present();
     xcb_flush(x_->conn());

@@ -60,8 +60,9 @@ private:
 
     explicit X11Host(std::unique_ptr<XConnection> x);
     bool read_events();
-    // Queues the events that have arrived, noting where they put the pointer; waits for
-    // nothing (GetCursorPos takes them in too).
+    // Queues the events that have arrived, noting where they put the pointer, and hands
+    // finished puts to their windows; waits for nothing (GetCursorPos and present take
+    // them in too).
     void take_in_arrived_events() const;
     void note_pointer(const xcb_generic_event_t& event) const;
     // Returns true when the event changed the emulated state (input injected, a message
