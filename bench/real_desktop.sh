@@ -50,35 +50,29 @@ if [ "${1:-}" = --launch ]; then
   exit 0
 fi
 
-# steps OUT PROGRAM...: the three step figures of one program, each line "p50 p99 max".
+# steps OUT FIGURES PROGRAM...: step figures of one program, each line "p50 p99 max";
+# FIGURES is "all" (drag, resize at 600 x 300 and 1920 x 1080) or "drag" (the floor
+# program cannot be resized).
 if [ "${1:-}" = --steps ]; then
-  out=$2
-  shift 2
+  out=$2 figures=$3
+  shift 3
   "$@" </dev/null >/dev/null 2>&1 &
   program=$!
-  "$native/bench/step_probe" drag "$title" $drag_steps >>"$out.drag" 2>>"$out.errors" ||
-    echo failed >>"$out.drag"
-  "$native/bench/step_probe" resize "$title" 600x300 $resize_steps >>"$out.resize" 2>>"$out.errors" ||
-    echo failed >>"$out.resize"
-  "$native/bench/step_probe" resize "$title" 1920x1080 $full_hd_steps >>"$out.fullhd" 2>>"$out.errors" ||
-    echo failed >>"$out.fullhd"
+  # probe FIGURE ARG...: one step_probe run, its line appended to OUT.FIGURE.
+  probe() {
+    local figure=$1
+    shift
+    "$native/bench/step_probe" "$@" >>"$out.$figure" 2>>"$out.errors" || echo failed >>"$out.$figure"
+  }
+  probe drag drag "$title" $drag_steps
+  if [ "$figures" = all ]; then
+    probe resize resize "$title" 600x300 $resize_steps
+    probe fullhd resize "$title" 1920x1080 $full_hd_steps
+  fi
   kill "$program" 2>/dev/null
   wait "$program" 2>/dev/null
   # Wine's programs end with the prefix's server.
   [ "$1" != wine ] || { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
-  exit 0
-fi
-
-# drag OUT PROGRAM...: the drag step figure alone (the floor program cannot be resized).
-if [ "${1:-}" = --drag ]; then
-  out=$2
-  shift 2
-  "$@" </dev/null >/dev/null 2>&1 &
-  program=$!
-  "$native/bench/step_probe" drag "$title" $drag_steps >>"$out.drag" 2>>"$out.errors" ||
-    echo failed >>"$out.drag"
-  kill "$program" 2>/dev/null
-  wait "$program" 2>/dev/null
   exit 0
 fi
 
@@ -102,9 +96,9 @@ wine_session_require || exit 1
 # Room for a 1920 x 1080 window and the pointer beyond its corner.
 WINE_SESSION_SCREEN=2560x1600x24 wine_session_start "$native/bench/wine-prefix" || exit 1
 for _ in $(seq "$rounds"); do
-  "$0" --steps "$out/native" "$native/skindemo"
-  "$0" --steps "$out/wine" wine "$win64/skindemo.exe"
-  "$0" --drag "$out/floor" "$native/bench/drag_floor_xlib" "$title"
+  "$0" --steps "$out/native" all "$native/skindemo"
+  "$0" --steps "$out/wine" all wine "$win64/skindemo.exe"
+  "$0" --steps "$out/floor" drag "$native/bench/drag_floor_xlib" "$title"
 done
 wine_session_stop
 
