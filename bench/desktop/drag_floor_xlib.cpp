@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     if (!display) return 1;
     const int screen = DefaultScreen(display);
     int x = 20, y = 100;
-    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), x, y, 600, 300, 0, 0,
-                                        0x8f7f60);
+    Window window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), x, y, 600, 300, 0, 0, 0x8f7f60);
     XStoreName(display, window, argc > 1 ? argv[1] : "drag floor");
     XSelectInput(display, window, ButtonPressMask | ButtonReleaseMask | PointerMotionMask);
     XMapWindow(display, window);

@@ -184,13 +184,15 @@ TEST(WindowImage, ReachesTheWindowThroughSharedMemoryAndPlainRequests) {
 }
 
 // Puts go out before the server has carried out the ones before them (nothing waits):
-// none may change the pixels of another still to be done, whatever the surfaces' widths,
-// and when the shared ring is full the rest still arrive.
+// none may change the pixels of another still to be done, whatever the surfaces' widths.
+// A put that finds the ring full sends nothing and says so; once the server's completions
+// are handed over, it goes.
 TEST(WindowImage, PutsInARowEachShowTheirOwnPixels) {
     if (!x11_screen::open()) GTEST_SKIP() << "no X display (run through xvfb_run.sh)";
     std::string error;
     auto x = emu::x11::XConnection::open(error);
     ASSERT_TRUE(x) << error;
+    ASSERT_TRUE(x->shared_memory()) << "Xvfb on this machine takes shared memory";
     xcb_connection_t* c = x->conn();
     constexpr int kW = 700, kH = 500; // 1.4 MB a whole put: a few fill the ring
     const xcb_window_t window = xcb_generate_id(c);
@@ -202,8 +204,17 @@ TEST(WindowImage, PutsInARowEachShowTheirOwnPixels) {
     auto pattern = [](int round, int px, int py) {
         return uint32_t(round * 16) << 16 | uint32_t(px % 256) << 8 | uint32_t(py % 256);
     };
-    emu::x11::WindowImage image(c, window, x->shared_memory());
+    emu::x11::WindowImage image(c, window, true);
+    auto hand_over_completions = [&] {
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            if ((e->response_type & 0x7F) == x->shm_completion_event())
+                image.completed(*reinterpret_cast<xcb_shm_completion_event_t*>(e));
+            std::free(e);
+        }
+    };
     constexpr int kRounds = 8;
+    int refused = 0;
     for (int round = 1; round <= kRounds; ++round) {
         // Whole pictures, then a narrower surface's left half over them: its rows lie
         // closer together than the whole picture's.
@@ -213,23 +224,21 @@ TEST(WindowImage, PutsInARowEachShowTheirOwnPixels) {
                 whole.row(py)[px] = pattern(round, px, py);
                 if (px < kW - 100) narrow.row(py)[px] = pattern(round + 1, px, py);
             }
-        image.put(whole, emu::Box{0, 0, kW, kH});
-        image.put(narrow, emu::Box{0, 0, kW / 2, kH});
+        for (auto [surface, box] : {std::pair{&whole, emu::Box{0, 0, kW, kH}},
+                                    std::pair{&narrow, emu::Box{0, 0, kW / 2, kH}}}) {
+            if (image.put(*surface, box)) continue;
+            ++refused;
+            hand_over_completions();
+            ASSERT_EQ(image.puts_in_flight(), 0u) << "completions not matched to their puts";
+            ASSERT_TRUE(image.put(*surface, box)) << "refused with the ring free";
+        }
     }
+    EXPECT_GT(refused, 0) << "the ring never filled";
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     for (POINT p : {POINT{0, 0}, POINT{349, 499}, POINT{350, 0}, POINT{699, 499}, POINT{650, 250},
                     POINT{399, 123}}) {
         const uint32_t want = pattern(p.x < kW / 2 ? kRounds + 1 : kRounds, p.x, p.y);
         EXPECT_EQ(x11_screen::pixel(p.x, p.y), want) << "(" << p.x << "," << p.y << ")";
-    }
-    if (x->shared_memory()) {
-        EXPECT_GT(image.puts_in_flight(), 0u) << "nothing went through shared memory";
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-            if ((e->response_type & 0x7F) == x->shm_completion_event())
-                image.completed(*reinterpret_cast<xcb_shm_completion_event_t*>(e));
-            std::free(e);
-        }
-        EXPECT_EQ(image.puts_in_flight(), 0u) << "completions not matched to their puts";
     }
     xcb_destroy_window(c, window);
     xcb_flush(c);

@@ -223,11 +223,12 @@ void RealWindow::present() {
     if (!on_screen()) return;
     const Surface* surface = window_surface(hwnd_);
     if (!surface || surface->width <= 0 || surface->height <= 0) return;
+    DirtyBoxes unsent;
     for (const Box& box : upload_boxes(*surface, lost_, surface->width, surface->height))
-        image_.put(*surface, box);
+        if (!image_.put(*surface, box)) unsent.add(box);
     mark_presented(hwnd_);
-    lost_.clear();
-    if (sync_value_ && configured_since_request_) {
+    lost_ = unsent;
+    if (lost_.empty() && sync_value_ && configured_since_request_) {
         // The server carries out requests in order: the counter changes after the picture.
         const uint64_t v = *sync_value_;
         xcb_sync_set_counter(conn_, counter_, xcb_sync_int64_t{int32_t(v >> 32), uint32_t(v)});

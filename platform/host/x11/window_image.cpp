@@ -77,16 +77,23 @@ std::optional<size_t> WindowImage::reserve(size_t bytes) const {
     return std::nullopt;
 }
 
-void WindowImage::put(const Surface& surface, const Box& box) {
-    if (box.empty()) return;
+bool WindowImage::put(const Surface& surface, const Box& box) {
+    if (box.empty()) return true;
     const size_t bytes = size_t(box.area()) * sizeof(uint32_t);
     if (shm_ && ensure_segment(bytes)) {
-        if (std::optional<size_t> offset = reserve(bytes)) {
-            put_shared(surface, box, *offset);
-            return;
-        }
+        std::optional<size_t> offset = reserve(bytes);
+        // Full: the server is still busy with earlier pictures. Sending this one by wire
+        // would only add to its work; it goes once a put is done.
+        if (!offset) return false;
+        put_shared(surface, box, *offset);
+        return true;
     }
     put_plain(surface, box);
+    return true;
+}
+
+void WindowImage::forget_puts() {
+    in_flight_.clear();
 }
 
 void WindowImage::put_shared(const Surface& surface, const Box& box, size_t offset) {

@@ -1,7 +1,7 @@
 // Sends boxes of an emulated surface to a real window: through a shared-memory segment
 // when the server takes one, else in plain PutImage requests. Nothing waits for the
 // server: the segment is a ring, each box packed into a part the server has finished
-// with (its completion events say which); when the ring is full, the box goes on the wire.
+// with (its completion events say which); when the ring is full, the box waits.
 #pragma once
 
 #include <cstddef> // before the emulation's headers, which use size_t
@@ -26,8 +26,11 @@ public:
     WindowImage& operator=(const WindowImage&) = delete;
     ~WindowImage();
 
-    // Copies `box` of `surface` to the same place in the window.
-    void put(const Surface& surface, const Box& box);
+    // Copies `box` of `surface` to the same place in the window. False when the ring is
+    // full of puts the server has not done yet: nothing was sent, try again once one is.
+    bool put(const Surface& surface, const Box& box);
+    // The server refused a put from the segment: no completion will come for those sent.
+    void forget_puts();
     // The server has carried out a put from the segment (its ShmCompletion event).
     void completed(const xcb_shm_completion_event_t& e);
     // Puts the server has not yet reported done (for tests).

@@ -132,6 +132,9 @@ bool X11Host::wait_for_input() {
             if (handle(*event)) return true;
         }
         if (expire_and_poll_replies()) return true;
+        // Pictures that waited for the server to finish earlier ones.
+        for (const auto& [hwnd, real] : windows_)
+            if (real->picture_owed()) real->present();
         xcb_flush(x_->conn()); // what the events above sent (an exposed window's pixels)
         pollfd connection{xcb_get_file_descriptor(x_->conn()), POLLIN, 0};
         if (poll(&connection, 1, wait_timeout_ms()) < 0 && errno != EINTR) {
@@ -195,8 +198,14 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
 bool X11Host::handle(const xcb_generic_event_t& event) {
     const bool synthetic = (event.response_type & 0x80) != 0;
     switch (event.response_type & 0x7F) {
-    case 0: // an error about a request nothing waited for: a window already gone
+    case 0: { // an error about a request nothing waited for: a window already gone
+        const auto& e = reinterpret_cast<const xcb_generic_error_t&>(event);
+        // A refused put from shared memory brings no completion: its ring is free.
+        if (x_->shared_memory() && e.major_code == x_->shm_major_opcode())
+            for (const auto& [hwnd, real] : windows_)
+                real->image_refused();
         return false;
+    }
     case XCB_MOTION_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
         return inject(latest_motion(PointerEvent{PointerEvent::move, {e.root_x, e.root_y}, 0}));
