@@ -8,7 +8,7 @@ packages=(
   libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxcb-sync-dev libxcb-cursor-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation
-  g++-mingw-w64-x86-64 g++-mingw-w64-i686
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
   xvfb xdotool imagemagick x11-utils wmctrl libxtst-dev
   openbox i3-wm xfwm4 xfce4-panel dbus-daemon mutter
   wine64 wine

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <cstdio>
 
-static const char* msg_name(UINT m) {
+inline const char* msg_name(UINT m) {
     switch (m) {
     case WM_CREATE:
         return "WM_CREATE";
@@ -88,7 +88,7 @@ static const char* msg_name(UINT m) {
     return buf;
 }
 
-static void pump() {
+inline void pump() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
         DispatchMessageA(&msg);
