@@ -1,5 +1,7 @@
 // Drag and resize steps through the X11 host: the pointer injected at the host's seam,
 // the window moved or sized by its own handler as the kit does, the result presented.
+// A resize step repaints what the kit repaints (the new strips and the moved border);
+// "_repaint_all" variants repaint the whole window, so the whole window goes out.
 // p50 and p99 of a step are counters; "_server" variants also wait until the X server
 // has carried the step out. References in the same run: one round trip to the server,
 // and sending the same window's pixels straight through XCB.
@@ -22,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Drag {
     bool resize = false;
+    bool repaint_all = false; // the whole window each step, else what the kit repaints
     SIZE base{};
     POINT grab{};
 };
@@ -37,12 +40,22 @@ LRESULT CALLBACK step_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             SetWindowPos(hwnd, HWND_TOP, pt.x - g_drag.grab.x, pt.y - g_drag.grab.y, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER);
         } else {
-            // A frame drag: the bottom-right corner follows the pointer, and the whole
-            // window repaints before the step ends.
+            // A frame drag: the bottom-right corner follows the pointer, and the window
+            // repaints before the step ends: all of it, or as the kit does, the strips that
+            // came into view and the border lines that moved.
             RECT r;
             GetWindowRect(hwnd, &r);
+            const RECT old_client{0, 0, r.right - r.left, r.bottom - r.top};
             MoveWindow(hwnd, r.left, r.top, pt.x - r.left, pt.y - r.top, TRUE);
-            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            if (g_drag.repaint_all) {
+                RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            } else {
+                const RECT right{old_client.right - 1, 0, old_client.right, old_client.bottom};
+                const RECT bottom{0, old_client.bottom - 1, old_client.right, old_client.bottom};
+                InvalidateRect(hwnd, &right, TRUE);
+                InvalidateRect(hwnd, &bottom, TRUE);
+                UpdateWindow(hwnd);
+            }
         }
         return 0;
     }
@@ -84,7 +97,7 @@ void report(benchmark::State& state, std::vector<double>& ms) {
 }
 
 // state.range(0), (1): the window's size; `server`: each step also waits for the server.
-void step(benchmark::State& state, bool resize, bool server) {
+void step(benchmark::State& state, bool resize, bool server, bool repaint_all = false) {
     std::string error, note;
     auto host = emu::x11::X11Host::open(error, note);
     if (!host) {
@@ -105,7 +118,7 @@ void step(benchmark::State& state, bool resize, bool server) {
     host->present();
     host->round_trip();
 
-    g_drag = Drag{resize, SIZE{w, h}, POINT{10, 10}};
+    g_drag = Drag{resize, repaint_all, SIZE{w, h}, POINT{10, 10}};
     POINT at = resize ? POINT{w - 17, h - 17} : POINT{left + 10, top + 10};
     emu::inject_mouse_move(at);
     pump();
@@ -141,6 +154,12 @@ void BM_ResizeStep(benchmark::State& state) {
 void BM_ResizeStep_server(benchmark::State& state) {
     step(state, true, true);
 }
+void BM_ResizeStep_repaint_all(benchmark::State& state) {
+    step(state, true, false, true);
+}
+void BM_ResizeStep_repaint_all_server(benchmark::State& state) {
+    step(state, true, true, true);
+}
 BENCHMARK(BM_DragStep)->Args({600, 300})->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_DragStep_server)->Args({600, 300})->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ResizeStep)
@@ -149,6 +168,16 @@ BENCHMARK(BM_ResizeStep)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 BENCHMARK(BM_ResizeStep_server)
+    ->Args({600, 300})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_ResizeStep_repaint_all)
+    ->Args({600, 300})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_ResizeStep_repaint_all_server)
     ->Args({600, 300})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMicrosecond)
@@ -162,8 +191,13 @@ void BM_RefRoundTrip(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (auto _ : state)
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
         std::free(xcb_get_input_focus_reply(x->conn(), xcb_get_input_focus(x->conn()), nullptr));
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    report(state, ms);
 }
 BENCHMARK(BM_RefRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -188,7 +222,13 @@ void BM_RefRawPut_server(benchmark::State& state) {
         emu::x11::WindowImage image(c, window, x->shared_memory());
         for (auto _ : state) {
             const auto t0 = Clock::now();
-            image.put(surface, RECT{0, 0, w, h});
+            // The puts the server has done free their part of the ring, as in the host.
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                if ((e->response_type & 0x7F) == x->shm_completion_event())
+                    image.completed(*reinterpret_cast<xcb_shm_completion_event_t*>(e));
+                std::free(e);
+            }
+            image.put(surface, emu::Box{0, 0, w, h});
             std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         }

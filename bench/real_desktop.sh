@@ -6,6 +6,9 @@
 # - exec to first paint: from the exec of build/native/skindemo to the first painted pixel
 #   of its window on the server, against the smallest Xlib and SDL2 programs that paint a
 #   window (bench/desktop/first_paint_*.cpp);
+# - the drag step's floor: the native program's drag step against the smallest Xlib program
+#   whose window follows the pointer (bench/desktop/drag_floor_xlib.cpp): moving a window
+#   costs the X server a copy of its pixels, whoever asks;
 # - drag and resize steps: p50 and p99 of the time from an injected pointer motion (XTest) to
 #   the new pixels on the server, for a caption drag and for a frame drag of the
 #   bottom-right corner at 600 x 300 and at 1920 x 1080; the native program against the
@@ -14,10 +17,10 @@
 #
 #   bench/real_desktop.sh [ROUNDS]          (default 5)
 #
-# Needs the native build's skindemo and bench/{launch,step}_probe, first_paint_xlib and
-# first_paint_sdl (left out where SDL2 is not installed), and the mingw64 build's
-# skindemo.exe. SKINKIT_NATIVE_DIR and
-# SKINKIT_WIN64_DIR name other build directories. Prints a Markdown table.
+# Needs the native build's skindemo and bench/{launch,step}_probe, first_paint_xlib,
+# drag_floor_xlib and first_paint_sdl (left out where SDL2 is not installed), and the
+# mingw64 build's skindemo.exe. SKINKIT_NATIVE_DIR and SKINKIT_WIN64_DIR name other build
+# directories. Prints a Markdown table.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -47,18 +50,25 @@ if [ "${1:-}" = --launch ]; then
   exit 0
 fi
 
-# steps OUT PROGRAM...: the three step figures of one program, each line "p50 p99 max".
+# steps OUT FIGURES PROGRAM...: step figures of one program, each line "p50 p99 max";
+# FIGURES is "all" (drag, resize at 600 x 300 and 1920 x 1080) or "drag" (the floor
+# program cannot be resized).
 if [ "${1:-}" = --steps ]; then
-  out=$2
-  shift 2
+  out=$2 figures=$3
+  shift 3
   "$@" </dev/null >/dev/null 2>&1 &
   program=$!
-  "$native/bench/step_probe" drag "$title" $drag_steps >>"$out.drag" 2>>"$out.errors" ||
-    echo failed >>"$out.drag"
-  "$native/bench/step_probe" resize "$title" 600x300 $resize_steps >>"$out.resize" 2>>"$out.errors" ||
-    echo failed >>"$out.resize"
-  "$native/bench/step_probe" resize "$title" 1920x1080 $full_hd_steps >>"$out.fullhd" 2>>"$out.errors" ||
-    echo failed >>"$out.fullhd"
+  # probe FIGURE ARG...: one step_probe run, its line appended to OUT.FIGURE.
+  probe() {
+    local figure=$1
+    shift
+    "$native/bench/step_probe" "$@" >>"$out.$figure" 2>>"$out.errors" || echo failed >>"$out.$figure"
+  }
+  probe drag drag "$title" $drag_steps
+  if [ "$figures" = all ]; then
+    probe resize resize "$title" 600x300 $resize_steps
+    probe fullhd resize "$title" 1920x1080 $full_hd_steps
+  fi
   kill "$program" 2>/dev/null
   wait "$program" 2>/dev/null
   # Wine's programs end with the prefix's server.
@@ -68,7 +78,7 @@ fi
 
 # --- the run -----------------------------------------------------------------------------------
 for file in "$native/skindemo" "$native/bench/launch_probe" "$native/bench/step_probe" \
-  "$native/bench/first_paint_xlib" "$win64/skindemo.exe"; do
+  "$native/bench/first_paint_xlib" "$native/bench/drag_floor_xlib" "$win64/skindemo.exe"; do
   [ -e "$file" ] || {
     echo "missing $file: build the native and mingw64 presets first" >&2
     exit 1
@@ -86,8 +96,9 @@ wine_session_require || exit 1
 # Room for a 1920 x 1080 window and the pointer beyond its corner.
 WINE_SESSION_SCREEN=2560x1600x24 wine_session_start "$native/bench/wine-prefix" || exit 1
 for _ in $(seq "$rounds"); do
-  "$0" --steps "$out/native" "$native/skindemo"
-  "$0" --steps "$out/wine" wine "$win64/skindemo.exe"
+  "$0" --steps "$out/native" all "$native/skindemo"
+  "$0" --steps "$out/wine" all wine "$win64/skindemo.exe"
+  "$0" --steps "$out/floor" drag "$native/bench/drag_floor_xlib" "$title"
 done
 wine_session_stop
 
@@ -126,6 +137,13 @@ for figure in drag resize fullhd; do
     echo "| $name $label, Wine vs native (Wine / native) | $(spread 2 <"$out/n") |" \
       "$(spread 2 <"$out/w") | $(ratios "$out/w" "$out/n" | spread 1) |"
   done
+done
+for p in 1 2; do
+  label=$([ $p = 1 ] && echo p50 || echo p99)
+  column "$out/native.drag" $p >"$out/n"
+  column "$out/floor.drag" $p >"$out/f"
+  echo "| drag step, 600 x 300 $label, native vs smallest Xlib mover (native / Xlib) |" \
+    "$(spread 2 <"$out/n") | $(spread 2 <"$out/f") | $(ratios "$out/n" "$out/f" | spread 2) |"
 done
 echo
 echo "Rounds: $rounds; steps per round: drag $drag_steps, resize $resize_steps, 1920 x 1080 $full_hd_steps."

@@ -14,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <tuple>
 #include <thread>
 #include <vector>
 
@@ -23,35 +26,56 @@ namespace {
 
 // ---- what needs no display ---------------------------------------------------------------
 
-TEST(UploadBox, IsWhatWasDrawnAndWhatTheServerLostClippedToBothSurfaces) {
+std::string boxes_text(const emu::DirtyBoxes& d) {
+    std::vector<emu::Box> v(d.begin(), d.end());
+    std::sort(v.begin(), v.end(), [](const emu::Box& a, const emu::Box& b) {
+        return std::tie(a.top, a.left) < std::tie(b.top, b.left);
+    });
+    std::string s;
+    for (const emu::Box& b : v)
+        s += "(" + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
+             std::to_string(b.right) + "," + std::to_string(b.bottom) + ") ";
+    return s;
+}
+
+TEST(UploadBoxes, AreWhatWasDrawnAndWhatTheServerLostClippedToBothSurfaces) {
     struct Case {
         const char* what;
-        RECT dirty;
-        RECT lost;
+        std::vector<emu::Box> dirty, lost;
         int win_w, win_h;
-        bool any;
-        RECT box;
+        const char* boxes;
     };
-    const RECT none{}, all{0, 0, 0x7FFF, 0x7FFF};
+    const emu::Box all{0, 0, 0x7FFF, 0x7FFF};
     const Case cases[] = {
-        {"nothing drawn or lost", none, none, 7, 5, false, {}},
-        {"drawn box", {2, 1, 5, 4}, none, 7, 5, true, {2, 1, 5, 4}},
-        {"lost box", none, {1, 2, 3, 5}, 7, 5, true, {1, 2, 3, 5}},
-        {"both joined", {2, 1, 5, 2}, {0, 3, 1, 4}, 7, 5, true, {0, 1, 5, 4}},
-        {"everything lost", {2, 1, 5, 4}, all, 7, 5, true, {0, 0, 7, 5}},
-        {"window still smaller", none, all, 4, 3, true, {0, 0, 4, 3}},
-        {"box beyond the surface", {5, 3, 20, 20}, none, 9, 9, true, {5, 3, 7, 5}},
-        {"box beyond the window", {5, 3, 7, 5}, none, 4, 3, false, {}},
+        {"nothing drawn or lost", {}, {}, 70, 50, ""},
+        {"drawn box", {{2, 1, 5, 4}}, {}, 70, 50, "(2,1,5,4) "},
+        {"lost box", {}, {{1, 2, 3, 5}}, 70, 50, "(1,2,3,5) "},
+        {"drawn and lost apart",
+         {{20, 1, 50, 2}},
+         {{0, 30, 1, 40}},
+         70,
+         50,
+         "(20,1,50,2) (0,30,1,40) "},
+        {"a corner resize's strips",
+         {{66, 0, 70, 50}, {0, 46, 70, 50}},
+         {},
+         70,
+         50,
+         "(66,0,70,50) (0,46,70,50) "},
+        {"everything lost", {{2, 1, 5, 4}}, {all}, 70, 50, "(0,0,70,50) "},
+        {"window still smaller", {}, {all}, 40, 30, "(0,0,40,30) "},
+        {"box beyond the surface", {{50, 30, 200, 200}}, {}, 90, 90, "(50,30,70,50) "},
+        {"box beyond the window", {{50, 30, 70, 50}}, {}, 40, 30, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        emu::Surface surface(7, 5);
-        surface.mark_dirty(c.dirty.left, c.dirty.top, c.dirty.right, c.dirty.bottom);
-        RECT box{-1, -1, -1, -1};
-        ASSERT_EQ(emu::x11::upload_box(surface, c.lost, c.win_w, c.win_h, box), c.any);
-        if (c.any) {
-            EXPECT_TRUE(EqualRect(&box, &c.box));
-        }
+        emu::Surface surface(70, 50);
+        for (const emu::Box& b : c.dirty)
+            surface.mark_dirty(b.left, b.top, b.right, b.bottom);
+        emu::DirtyBoxes lost;
+        for (const emu::Box& b : c.lost)
+            lost.add(b);
+        EXPECT_EQ(boxes_text(emu::x11::upload_boxes(surface, lost, c.win_w, c.win_h)), c.boxes);
     }
 }
 
@@ -144,8 +168,8 @@ TEST(WindowImage, ReachesTheWindowThroughSharedMemoryAndPlainRequests) {
         SCOPED_TRACE(shm ? "shared memory" : "plain requests");
         emu::Surface blank(64, 48, 0x123456);
         emu::x11::WindowImage image(c, window, shm && x->shared_memory());
-        image.put(blank, RECT{0, 0, 64, 48});
-        image.put(surface, RECT{5, 6, 40, 30});
+        image.put(blank, emu::Box{0, 0, 64, 48});
+        image.put(surface, emu::Box{5, 6, 40, 30});
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         for (POINT p : {POINT{5, 6}, POINT{39, 29}, POINT{20, 7}})
             EXPECT_EQ(x11_screen::pixel(10 + p.x, 20 + p.y), surface.at(p.x, p.y))
@@ -153,6 +177,68 @@ TEST(WindowImage, ReachesTheWindowThroughSharedMemoryAndPlainRequests) {
         for (POINT p : {POINT{4, 6}, POINT{40, 29}, POINT{5, 30}})
             EXPECT_EQ(x11_screen::pixel(10 + p.x, 20 + p.y), 0x123456u)
                 << "outside the box (" << p.x << "," << p.y << ")";
+    }
+    xcb_destroy_window(c, window);
+    xcb_flush(c);
+    x11_screen::close();
+}
+
+// Puts go out before the server has carried out the ones before them (nothing waits):
+// none may change the pixels of another still to be done, whatever the surfaces' widths.
+// A put that finds the ring full sends nothing and says so; once the server's completions
+// are handed over, it goes.
+TEST(WindowImage, PutsInARowEachShowTheirOwnPixels) {
+    if (!x11_screen::open()) GTEST_SKIP() << "no X display (run through xvfb_run.sh)";
+    std::string error;
+    auto x = emu::x11::XConnection::open(error);
+    ASSERT_TRUE(x) << error;
+    ASSERT_TRUE(x->shared_memory()) << "Xvfb on this machine takes shared memory";
+    xcb_connection_t* c = x->conn();
+    constexpr int kW = 700, kH = 500; // 1.4 MB a whole put: a few fill the ring
+    const xcb_window_t window = xcb_generate_id(c);
+    const uint32_t override_redirect = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, x->root(), 0, 0, kW, kH, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, x->screen().root_visual,
+                      XCB_CW_OVERRIDE_REDIRECT, &override_redirect);
+    xcb_map_window(c, window);
+    auto pattern = [](int round, int px, int py) {
+        return uint32_t(round * 16) << 16 | uint32_t(px % 256) << 8 | uint32_t(py % 256);
+    };
+    emu::x11::WindowImage image(c, window, true);
+    auto hand_over_completions = [&] {
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            if ((e->response_type & 0x7F) == x->shm_completion_event())
+                image.completed(*reinterpret_cast<xcb_shm_completion_event_t*>(e));
+            std::free(e);
+        }
+    };
+    constexpr int kRounds = 8;
+    int refused = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        // Whole pictures, then a narrower surface's left half over them: its rows lie
+        // closer together than the whole picture's.
+        emu::Surface whole(kW, kH), narrow(kW - 100, kH);
+        for (int py = 0; py < kH; ++py)
+            for (int px = 0; px < kW; ++px) {
+                whole.row(py)[px] = pattern(round, px, py);
+                if (px < kW - 100) narrow.row(py)[px] = pattern(round + 1, px, py);
+            }
+        for (auto [surface, box] : {std::pair{&whole, emu::Box{0, 0, kW, kH}},
+                                    std::pair{&narrow, emu::Box{0, 0, kW / 2, kH}}}) {
+            if (image.put(*surface, box)) continue;
+            ++refused;
+            hand_over_completions();
+            ASSERT_EQ(image.puts_in_flight(), 0u) << "completions not matched to their puts";
+            ASSERT_TRUE(image.put(*surface, box)) << "refused with the ring free";
+        }
+    }
+    EXPECT_GT(refused, 0) << "the ring never filled";
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    for (POINT p : {POINT{0, 0}, POINT{349, 499}, POINT{350, 0}, POINT{699, 499}, POINT{650, 250},
+                    POINT{399, 123}}) {
+        const uint32_t want = pattern(p.x < kW / 2 ? kRounds + 1 : kRounds, p.x, p.y);
+        EXPECT_EQ(x11_screen::pixel(p.x, p.y), want) << "(" << p.x << "," << p.y << ")";
     }
     xcb_destroy_window(c, window);
     xcb_flush(c);
@@ -272,7 +358,7 @@ protected:
 TEST_F(X11HostTest, WindowStandsAtItsPlaceWithItsPixels) {
     HWND hwnd = window(40, 50, 120, 80, kRed);
     const emu::Surface* surface = emu::window_surface(hwnd);
-    EXPECT_LE(surface->dirty_right, surface->dirty_left) << "presented, yet still dirty";
+    EXPECT_TRUE(surface->dirty.empty()) << "presented, yet still dirty";
     EXPECT_EQ(at(40, 50), kRed);
     EXPECT_EQ(at(159, 129), kRed);
     EXPECT_EQ(at(39, 50), kBlack);
@@ -403,6 +489,33 @@ TEST_F(X11HostTest, CapturedPointerIsFollowedOutsideTheWindows) {
     GetCursorPos(&pt);
     EXPECT_EQ(pt.x, 600);
     EXPECT_EQ(pt.y, 500);
+    ReleaseCapture();
+}
+
+// While the pointer is ours (captured here), GetCursorPos answers from the events that
+// have come, without asking the server; a place an event gave before the program's own
+// warp is old news, however late it is read.
+TEST_F(X11HostTest, CapturedCursorPosIsTheWarpNotTheMotionsBeforeIt) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    x11_screen::move_pointer(60, 70);
+    next_input();
+    SetCapture(hwnd);
+    settle();
+    x11_screen::move_pointer(100, 90); // its motion is on its way to the host
+    SetCursorPos(300, 200);
+    for (int read = 0; read < 2; ++read) {
+        POINT pt{};
+        GetCursorPos(&pt);
+        EXPECT_EQ(pt.x, 300) << (read ? "after the events" : "at once");
+        EXPECT_EQ(pt.y, 200) << (read ? "after the events" : "at once");
+        settle();
+    }
+    x11_screen::move_pointer(500, 400); // and away, out of the next test's windows
+    ASSERT_TRUE(host_->wait_for_input());
+    POINT pt{};
+    GetCursorPos(&pt);
+    EXPECT_EQ(pt.x, 500);
+    EXPECT_EQ(pt.y, 400);
     ReleaseCapture();
 }
 

@@ -84,8 +84,8 @@ TEST(HeadlessHost, KeepsTheLastCursorShape) {
     EXPECT_EQ(host.cursor_shape(), 32645);
 }
 
-// The dirty box tells a presenting host what it has not shown yet: drawing extends it,
-// mark_presented empties it for that window alone.
+// The dirty boxes tell a presenting host what it has not shown yet: drawing adds to them,
+// mark_presented empties them for that window alone.
 TEST(HeadlessHost, MarkPresentedEmptiesThatWindowsDirtyBox) {
     emu::reset_window_system();
     WNDCLASSA wc{};
@@ -102,7 +102,7 @@ TEST(HeadlessHost, MarkPresentedEmptiesThatWindowsDirtyBox) {
     UpdateWindow(b);
     auto dirty = [](HWND hwnd) {
         const emu::Surface* s = emu::window_surface(hwnd);
-        return s->dirty_right > s->dirty_left && s->dirty_bottom > s->dirty_top;
+        return !s->dirty.empty();
     };
     ASSERT_TRUE(dirty(a));
     ASSERT_TRUE(dirty(b));
@@ -115,10 +115,11 @@ TEST(HeadlessHost, MarkPresentedEmptiesThatWindowsDirtyBox) {
     InvalidateRect(a, &part, TRUE);
     UpdateWindow(a);
     const emu::Surface* s = emu::window_surface(a);
-    EXPECT_EQ(s->dirty_left, 5);
-    EXPECT_EQ(s->dirty_top, 6);
-    EXPECT_EQ(s->dirty_right, 15);
-    EXPECT_EQ(s->dirty_bottom, 16);
+    const emu::Box box = s->dirty.bounds();
+    EXPECT_EQ(box.left, 5);
+    EXPECT_EQ(box.top, 6);
+    EXPECT_EQ(box.right, 15);
+    EXPECT_EQ(box.bottom, 16);
     emu::reset_window_system();
 }
 

@@ -1,6 +1,8 @@
 // A 32-bit pixel surface: the backing store of one top-level window, or of a screen.
 #pragma once
 
+#include "emu/common/dirty_boxes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,9 +32,8 @@ struct Surface {
     // capacity when it is resized, so `pixels` may hold more than width x height.
     int stride = 0;
     PixelVector pixels;
-    // Bounding box of what was drawn since the host last presented (right/bottom
-    // exclusive; empty when dirty_right <= dirty_left). Drawing primitives extend it.
-    int dirty_left = 0, dirty_top = 0, dirty_right = 0, dirty_bottom = 0;
+    // What was drawn since the host last presented. Drawing primitives add to it.
+    DirtyBoxes dirty;
 
     Surface() = default;
     Surface(int w, int h, uint32_t fill = 0)
@@ -48,18 +49,8 @@ struct Surface {
             out.insert(out.end(), row(y), row(y) + width);
         return out;
     }
-    void mark_dirty(int l, int t, int r, int b) {
-        if (r <= l || b <= t) return;
-        if (dirty_right <= dirty_left) {
-            dirty_left = l, dirty_top = t, dirty_right = r, dirty_bottom = b;
-            return;
-        }
-        if (l < dirty_left) dirty_left = l;
-        if (t < dirty_top) dirty_top = t;
-        if (r > dirty_right) dirty_right = r;
-        if (b > dirty_bottom) dirty_bottom = b;
-    }
-    void clear_dirty() { dirty_left = dirty_top = dirty_right = dirty_bottom = 0; }
+    void mark_dirty(int l, int t, int r, int b) { dirty.add(l, t, r, b); }
+    void clear_dirty() { dirty.clear(); }
 };
 
 inline uint32_t pixel_from_colorref(uint32_t c) {

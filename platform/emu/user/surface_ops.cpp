@@ -70,11 +70,15 @@ void resize_surface(Window& w) {
     if (s.width == width && s.height == height) return;
     // In place, so device contexts still open on it keep a valid target.
     make_room(s, width, height);
-    // What comes into view starts black, as on a fresh surface, until it is erased.
-    clear(s, s.width, 0, width, std::min(height, s.height));
-    clear(s, 0, s.height, width, height);
+    // What comes into view starts black, as on a fresh surface, until it is erased; the
+    // pixels that stay where they were are not news to the host.
+    const RECT right{s.width, 0, width, std::min(height, s.height)};
+    const RECT below{0, s.height, width, height};
+    for (const RECT& r : {right, below}) {
+        clear(s, r.left, r.top, r.right, r.bottom);
+        s.mark_dirty(r.left, r.top, r.right, r.bottom);
+    }
     s.width = width, s.height = height;
-    s.mark_dirty(0, 0, width, height);
     const Region bounds(RECT{0, 0, width, height});
     for (auto& entry : state().open_dcs) {
         Window* owner = find(entry.second);

@@ -82,8 +82,9 @@ xcb_window_t create_x_window(const XConnection& x, const RECT& r) {
                                XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
                                    XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_BUTTON_PRESS |
                                    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
-                                   XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_KEY_PRESS |
-                                   XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE};
+                                   XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
+                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
+                                   XCB_EVENT_MASK_FOCUS_CHANGE};
     xcb_create_window(x.conn(), XCB_COPY_FROM_PARENT, window, x.root(), int16_t(r.left),
                       int16_t(r.top), uint16_t(r.right - r.left), uint16_t(r.bottom - r.top), 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, x.screen().root_visual,
@@ -96,6 +97,7 @@ xcb_window_t create_x_window(const XConnection& x, const RECT& r) {
 RealWindow::RealWindow(const XConnection& x, HWND hwnd, xcb_window_t owner)
     : x_(x), conn_(x.conn()), hwnd_(hwnd), window_(create_x_window(x, real_rect_of(hwnd))),
       image_(conn_, window_, x.shared_memory()), placement_(real_rect_of(hwnd)), parent_(x.root()) {
+    exposed_all(); // nothing sent yet
     set_hints(owner);
     set_title(window_text(hwnd));
 }
@@ -221,12 +223,12 @@ void RealWindow::present() {
     if (!on_screen()) return;
     const Surface* surface = window_surface(hwnd_);
     if (!surface || surface->width <= 0 || surface->height <= 0) return;
-    RECT box;
-    if (upload_box(*surface, lost_, surface->width, surface->height, box))
-        image_.put(*surface, box);
+    DirtyBoxes unsent;
+    for (const Box& box : upload_boxes(*surface, lost_, surface->width, surface->height))
+        if (!image_.put(*surface, box)) unsent.add(box);
     mark_presented(hwnd_);
-    lost_ = RECT{};
-    if (sync_value_ && configured_since_request_) {
+    lost_ = unsent;
+    if (lost_.empty() && sync_value_ && configured_since_request_) {
         // The server carries out requests in order: the counter changes after the picture.
         const uint64_t v = *sync_value_;
         xcb_sync_set_counter(conn_, counter_, xcb_sync_int64_t{int32_t(v >> 32), uint32_t(v)});
@@ -235,14 +237,7 @@ void RealWindow::present() {
 }
 
 void RealWindow::exposed(const RECT& part) {
-    if (lost_.right <= lost_.left || lost_.bottom <= lost_.top) {
-        lost_ = part;
-        return;
-    }
-    lost_.left = std::min(lost_.left, part.left);
-    lost_.top = std::min(lost_.top, part.top);
-    lost_.right = std::max(lost_.right, part.right);
-    lost_.bottom = std::max(lost_.bottom, part.bottom);
+    lost_.add(part.left, part.top, part.right, part.bottom);
 }
 
 void RealWindow::sync_requested(uint64_t value) {
@@ -256,9 +251,14 @@ DesktopNews RealWindow::placed_at(const RECT& real) {
     DesktopNews news;
     const std::optional<RECT> placed = placement_.reported(real);
     // Under a window manager the size changes after pictures sent for it, which the
-    // server clipped to the old size; a compositing one shows the window as soon as the
-    // counter says so, before any exposure is handled.
-    if (!same_size(before, real) && parent_ != x_.root()) exposed_all();
+    // server clipped to the old size: what lies beyond it goes again. A compositing one
+    // shows the window as soon as the counter says so, before any exposure is handled.
+    if (!same_size(before, real) && parent_ != x_.root()) {
+        const int old_w = before.right - before.left, old_h = before.bottom - before.top;
+        const int w = real.right - real.left, h = real.bottom - real.top;
+        exposed(RECT{old_w, 0, w, h});
+        exposed(RECT{0, old_h, w, h});
+    }
     if (placed && !iconic_) news.placed = placed;
     return news;
 }

@@ -52,6 +52,11 @@ public:
     // The server lost this part of the window's picture (window coordinates).
     void exposed(const RECT& part);
     void exposed_all() { exposed(RECT{0, 0, 0x7FFF, 0x7FFF}); }
+    // The server has carried out a put from shared memory, or refused one.
+    void image_completed(const xcb_shm_completion_event_t& e) { image_.completed(e); }
+    void image_refused() { image_.forget_puts(); }
+    // Parts of the picture wait for room to be sent (or the server lost them).
+    bool picture_owed() const { return on_screen() && !lost_.empty(); }
     // A compositing window manager asks to hear, through the window's counter, when the
     // picture for its next configure has been sent (_NET_WM_SYNC_REQUEST).
     void sync_requested(uint64_t value);
@@ -84,7 +89,7 @@ private:
     bool really_mapped_ = false;            // the server's MapNotify / UnmapNotify
     int unmaps_expected_ = 0;               // our own hides
     std::optional<DWORD> iconify_deadline_; // asked the desktop to minimise, not yet done
-    RECT lost_{0, 0, 0x7FFF, 0x7FFF};       // what the server lost and must get again
+    DirtyBoxes lost_;                       // what the server lost or has not been sent yet
     std::string title_;
     uint32_t counter_ = 0;               // the SYNC counter, 0 without the extension
     std::optional<uint64_t> sync_value_; // to set once the configure's picture is sent

@@ -8,6 +8,17 @@
 
 namespace emu::x11 {
 
+namespace {
+
+constexpr size_t kAlign = 64;
+constexpr size_t kMinSegment = 4 << 20;
+
+size_t aligned(size_t n) {
+    return (n + kAlign - 1) / kAlign * kAlign;
+}
+
+} // namespace
+
 WindowImage::WindowImage(xcb_connection_t* conn, xcb_window_t window, bool shared_memory)
     : conn_(conn), window_(window), gc_(xcb_generate_id(conn)), shm_(shared_memory) {
     const uint32_t no_exposures = 0;
@@ -21,18 +32,20 @@ WindowImage::~WindowImage() {
 
 void WindowImage::release_segment() {
     if (!mapped_) return;
-    // Requests already sent that read the segment are done before the detach.
+    // The server carries out the puts already sent before the detach; the completions
+    // still to come name a segment no longer ours and are ignored.
     xcb_shm_detach(conn_, seg_);
     munmap(mapped_, capacity_);
     mapped_ = nullptr;
     capacity_ = 0;
+    in_flight_.clear();
 }
 
 bool WindowImage::ensure_segment(size_t bytes) {
     if (mapped_ && bytes <= capacity_) return true;
     release_segment();
-    // Room to grow: a frame drag asks for a little more on every step.
-    const size_t want = std::max(bytes + bytes / 2, size_t(64 * 1024));
+    // Room for two whole windows: a resize sends strips, a first show the window.
+    const size_t want = std::max(aligned(bytes) * 2, kMinSegment);
     const int fd = memfd_create("skinkit-window", MFD_CLOEXEC);
     if (fd < 0) return false;
     void* mem = MAP_FAILED;
@@ -44,36 +57,74 @@ bool WindowImage::ensure_segment(size_t bytes) {
     }
     seg_ = xcb_generate_id(conn_);
     xcb_shm_attach_fd(conn_, seg_, fd, 0); // the descriptor is closed once sent
-    mapped_ = static_cast<uint32_t*>(mem);
+    mapped_ = static_cast<uint8_t*>(mem);
     capacity_ = want;
     return true;
 }
 
-void WindowImage::put(const Surface& surface, const RECT& box) {
-    const int w = box.right - box.left, h = box.bottom - box.top;
-    if (w <= 0 || h <= 0) return;
-    const size_t bytes = size_t(surface.width) * surface.height * sizeof(uint32_t);
-    if (!shm_ || !ensure_segment(bytes)) {
-        put_plain(surface, box);
-        return;
+std::optional<size_t> WindowImage::reserve(size_t bytes) const {
+    if (in_flight_.empty()) return size_t(0);
+    const InFlight &oldest = in_flight_.front(), &newest = in_flight_.back();
+    const size_t end = aligned(newest.offset + newest.bytes);
+    if (newest.offset >= oldest.offset) {
+        // Free: from the newest to the end, and from the start to the oldest.
+        if (end + bytes <= capacity_) return end;
+        if (bytes <= oldest.offset) return size_t(0);
+        return std::nullopt;
     }
-    // The segment holds the surface's layout; only the box is copied into it.
-    for (int y = box.top; y < box.bottom; ++y)
-        std::memcpy(mapped_ + size_t(y) * surface.width + box.left, surface.row(y) + box.left,
-                    size_t(w) * sizeof(uint32_t));
-    xcb_shm_put_image(conn_, window_, gc_, uint16_t(surface.width), uint16_t(surface.height),
-                      uint16_t(box.left), uint16_t(box.top), uint16_t(w), uint16_t(h),
-                      int16_t(box.left), int16_t(box.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, seg_,
-                      0);
+    // Wrapped: free between the newest and the oldest.
+    if (end + bytes <= oldest.offset) return end;
+    return std::nullopt;
 }
 
-void WindowImage::put_plain(const Surface& surface, const RECT& box) {
+bool WindowImage::put(const Surface& surface, const Box& box) {
+    if (box.empty()) return true;
+    const size_t bytes = size_t(box.area()) * sizeof(uint32_t);
+    if (shm_ && ensure_segment(bytes)) {
+        std::optional<size_t> offset = reserve(bytes);
+        // Full: the server is still busy with earlier pictures. Sending this one by wire
+        // would only add to its work; it goes once a put is done.
+        if (!offset) return false;
+        put_shared(surface, box, *offset);
+        return true;
+    }
+    put_plain(surface, box);
+    return true;
+}
+
+void WindowImage::forget_puts() {
+    in_flight_.clear();
+}
+
+void WindowImage::put_shared(const Surface& surface, const Box& box, size_t offset) {
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    const size_t row_bytes = size_t(w) * sizeof(uint32_t);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(mapped_ + offset + size_t(y) * row_bytes, surface.row(box.top + y) + box.left,
+                    row_bytes);
+    xcb_shm_put_image(conn_, window_, gc_, uint16_t(w), uint16_t(h), 0, 0, uint16_t(w), uint16_t(h),
+                      int16_t(box.left), int16_t(box.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 1, seg_,
+                      uint32_t(offset));
+    in_flight_.push_back(InFlight{offset, row_bytes * size_t(h)});
+}
+
+void WindowImage::completed(const xcb_shm_completion_event_t& e) {
+    if (!mapped_ || e.shmseg != seg_) return;
+    // Completions come in the order of the puts.
+    while (!in_flight_.empty()) {
+        const bool this_one = in_flight_.front().offset == e.offset;
+        in_flight_.pop_front();
+        if (this_one) break;
+    }
+}
+
+void WindowImage::put_plain(const Surface& surface, const Box& box) {
     const int w = box.right - box.left;
     // A request may carry only so many bytes: the box goes out in bands of rows.
     const size_t max_bytes = size_t(xcb_get_maximum_request_length(conn_)) * 4 - 64;
     const int band = std::max(1, int(max_bytes / (size_t(w) * 4)));
     for (int top = box.top; top < box.bottom; top += band) {
-        const int rows = std::min(band, int(box.bottom - top));
+        const int rows = std::min(band, box.bottom - top);
         rows_.resize(size_t(w) * rows);
         for (int y = 0; y < rows; ++y)
             std::memcpy(rows_.data() + size_t(y) * w, surface.row(top + y) + box.left,

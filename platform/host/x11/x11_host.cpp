@@ -79,11 +79,38 @@ void X11Host::round_trip() const {
     std::free(xcb_get_input_focus_reply(x_->conn(), xcb_get_input_focus(x_->conn()), nullptr));
 }
 
-bool X11Host::read_events() {
-    while (xcb_generic_event_t* e = xcb_poll_for_event(x_->conn()))
+void X11Host::take_in_arrived_events() const {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(x_->conn())) {
+        // A put from shared memory done: its part of the ring is free at once, not when
+        // the loop next waits.
+        if (x_->shared_memory() && (e->response_type & 0x7F) == x_->shm_completion_event()) {
+            const auto* done = reinterpret_cast<const xcb_shm_completion_event_t*>(e);
+            if (RealWindow* real = find(done->drawable)) real->image_completed(*done);
+            std::free(e);
+            continue;
+        }
+        note_pointer(*e);
         events_.emplace_back(e, &std::free);
+    }
+}
+
+bool X11Host::read_events() {
+    take_in_arrived_events();
     if (x_->broken()) lost_ = true;
     return !lost_;
+}
+
+void X11Host::note_pointer(const xcb_generic_event_t& event) const {
+    const uint8_t type = event.response_type & 0x7F;
+    if (type != XCB_MOTION_NOTIFY && type != XCB_ENTER_NOTIFY && type != XCB_LEAVE_NOTIFY &&
+        type != XCB_BUTTON_PRESS && type != XCB_BUTTON_RELEASE)
+        return;
+    // The four share their layout up to the root position.
+    const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
+    if (type == XCB_ENTER_NOTIFY) pointer_in_ = e.event;
+    if (type == XCB_LEAVE_NOTIFY && pointer_in_ == e.event) pointer_in_ = XCB_WINDOW_NONE;
+    if (warped_ && int16_t(uint16_t(event.sequence - warp_sequence_)) < 0) return;
+    pointer_seen_ = POINT{e.root_x, e.root_y};
 }
 
 bool X11Host::wait_for_input() {
@@ -105,6 +132,9 @@ bool X11Host::wait_for_input() {
             if (handle(*event)) return true;
         }
         if (expire_and_poll_replies()) return true;
+        // Pictures that waited for the server to finish earlier ones.
+        for (const auto& [hwnd, real] : windows_)
+            if (real->picture_owed()) real->present();
         xcb_flush(x_->conn()); // what the events above sent (an exposed window's pixels)
         pollfd connection{xcb_get_file_descriptor(x_->conn()), POLLIN, 0};
         if (poll(&connection, 1, wait_timeout_ms()) < 0 && errno != EINTR) {
@@ -168,8 +198,14 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
 bool X11Host::handle(const xcb_generic_event_t& event) {
     const bool synthetic = (event.response_type & 0x80) != 0;
     switch (event.response_type & 0x7F) {
-    case 0: // an error about a request nothing waited for: a window already gone
+    case 0: { // an error about a request nothing waited for: a window already gone
+        const auto& e = reinterpret_cast<const xcb_generic_error_t&>(event);
+        // A refused put from shared memory brings no completion: its ring is free.
+        if (x_->shared_memory() && e.major_code == x_->shm_major_opcode())
+            for (const auto& [hwnd, real] : windows_)
+                real->image_refused();
         return false;
+    }
     case XCB_MOTION_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
         return inject(latest_motion(PointerEvent{PointerEvent::move, {e.root_x, e.root_y}, 0}));
@@ -374,6 +410,7 @@ void X11Host::focus(RealWindow& real) {
 }
 
 void X11Host::present() {
+    take_in_arrived_events(); // the puts the server has done since
     for (const auto& [hwnd, real] : windows_)
         real->present();
     xcb_flush(x_->conn());
@@ -387,15 +424,23 @@ void X11Host::cursor_shape_changed(int id) {
 
 void X11Host::cursor_warped(POINT pt) {
     pointer_ = pt; // the motion the warp causes is no news to the emulation
-    xcb_warp_pointer(x_->conn(), XCB_WINDOW_NONE, x_->root(), 0, 0, 0, 0, int16_t(pt.x),
-                     int16_t(pt.y));
+    pointer_seen_ = pt;
+    warp_sequence_ = uint16_t(xcb_warp_pointer(x_->conn(), XCB_WINDOW_NONE, x_->root(), 0, 0, 0, 0,
+                                               int16_t(pt.x), int16_t(pt.y))
+                                  .sequence);
+    warped_ = true;
     xcb_flush(x_->conn());
 }
 
 bool X11Host::query_cursor_pos(POINT& pt) const {
     if (lost_) return false;
-    // A round trip, as on Windows, where GetCursorPos asks the system; the kit asks only
-    // when the pointer leaves the work area and when a button paints.
+    take_in_arrived_events();
+    if (grabbed_ || pointer_in_ != XCB_WINDOW_NONE) {
+        pt = pointer_seen_;
+        return true;
+    }
+    // Elsewhere the server tells us nothing: ask it (a round trip; the kit asks when a
+    // button paints, and while a drag holds the pointer, which is then grabbed).
     xcb_query_pointer_reply_t* reply =
         xcb_query_pointer_reply(x_->conn(), xcb_query_pointer(x_->conn(), x_->root()), nullptr);
     if (!reply) return false;

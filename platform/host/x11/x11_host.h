@@ -60,6 +60,11 @@ private:
 
     explicit X11Host(std::unique_ptr<XConnection> x);
     bool read_events();
+    // Queues the events that have arrived, noting where they put the pointer, and hands
+    // finished puts to their windows; waits for nothing (GetCursorPos and present take
+    // them in too).
+    void take_in_arrived_events() const;
+    void note_pointer(const xcb_generic_event_t& event) const;
     // Returns true when the event changed the emulated state (input injected, a message
     // posted, a window moved, minimised or restored).
     bool handle(const xcb_generic_event_t& event);
@@ -79,12 +84,18 @@ private:
     SystemCursors cursors_;
     KeyboardMap keys_;
     std::map<HWND, std::unique_ptr<RealWindow>> windows_;
-    std::deque<Event> events_;
+    mutable std::deque<Event> events_;
     std::vector<xcb_window_t> stacking_; // as last applied, bottom to top
     xcb_cursor_t cursor_ = XCB_CURSOR_NONE;
-    HWND focused_ = nullptr;   // the window last given the keyboard focus
-    bool grabbed_ = false;     // the pointer, for the emulation's capture
-    POINT pointer_{-1, -1};    // the position the emulation last received
+    HWND focused_ = nullptr; // the window last given the keyboard focus
+    bool grabbed_ = false;   // the pointer, for the emulation's capture
+    POINT pointer_{-1, -1};  // the position the emulation last received
+    // While the pointer is in one of our windows or grabbed, every move is reported: where
+    // the latest event put it is where it is, and GetCursorPos needs no round trip.
+    mutable xcb_window_t pointer_in_ = XCB_WINDOW_NONE;
+    mutable POINT pointer_seen_{};
+    uint16_t warp_sequence_ = 0; // events older than the last warp tell an old place
+    bool warped_ = false;
     PointerEvent held_button_; // a press or release waiting behind the move to its place
     mutable RECT work_area_{}; // read again when the desktop's property changes
     mutable bool work_area_stale_ = true;

@@ -94,6 +94,8 @@ XConnection::XConnection(xcb_connection_t* conn, xcb_screen_t* screen)
         // Passing a file descriptor needs version 1.2, and a server on this machine: a
         // trial segment tells (a remote server refuses it).
         shm_ = shm && (shm->major_version > 1 || shm->minor_version >= 2) && try_shared_memory();
+        shm_completion_ = uint8_t(shm_ext->first_event + XCB_SHM_COMPLETION);
+        shm_major_ = shm_ext->major_opcode;
     }
 }
 

@@ -35,6 +35,10 @@ public:
     const Atoms& atoms() const { return atoms_; }
     // Images go through shared memory (a memfd handed to the server) rather than the wire.
     bool shared_memory() const { return shm_; }
+    // The response type of the shared-memory extension's completion event.
+    uint8_t shm_completion_event() const { return shm_completion_; }
+    // The major opcode of its requests, as errors name them.
+    uint8_t shm_major_opcode() const { return shm_major_; }
     // The SYNC extension's counters, through which a compositing window manager waits for
     // a resized window's new picture before it shows the window at its new size.
     bool sync_counters() const { return sync_; }
@@ -56,6 +60,7 @@ private:
     xcb_screen_t* screen_;
     Atoms atoms_{};
     bool shm_ = false;
+    uint8_t shm_completion_ = 0, shm_major_ = 0;
     bool sync_ = false;
 };
 

@@ -1,4 +1,4 @@
-// What only the emulation has: the pixel and glyph counters, the dirty rectangle a
+// What only the emulation has: the pixel and glyph counters, the dirty boxes a
 // primitive leaves for the host, the window system moving a DC's origin and clip, ending a
 // DC twice, and the stand-ins for fonts every Windows has installed.
 #include "gdi/gdi_canvas.h"
@@ -35,10 +35,15 @@ TEST(SurfaceDc, ClippedFillCountsAndMarksOnlyWhatItWrote) {
     EXPECT_TRUE(canvas.matches(
         {"..........", ".RRR......", ".RRR..RRR.", "......RRR.", "......RRR.", ".........."}));
     EXPECT_EQ(emu::gdi::pixels_written() - before, 6u + 9u); // the two clipped spans' area
-    EXPECT_EQ(canvas.surface.dirty_left, 1);
-    EXPECT_EQ(canvas.surface.dirty_top, 1);
-    EXPECT_EQ(canvas.surface.dirty_right, 9);
-    EXPECT_EQ(canvas.surface.dirty_bottom, 5);
+    // The two spans apart: the host sends them, not the box around both.
+    std::vector<emu::Box> dirty(canvas.surface.dirty.begin(), canvas.surface.dirty.end());
+    std::sort(dirty.begin(), dirty.end(),
+              [](const emu::Box& a, const emu::Box& b) { return a.left < b.left; });
+    ASSERT_EQ(dirty.size(), 2u);
+    EXPECT_TRUE(dirty[0].left == 1 && dirty[0].top == 1 && dirty[0].right == 4 &&
+                dirty[0].bottom == 3);
+    EXPECT_TRUE(dirty[1].left == 6 && dirty[1].top == 2 && dirty[1].right == 9 &&
+                dirty[1].bottom == 5);
     DeleteObject(red);
 }
 

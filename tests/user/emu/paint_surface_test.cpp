@@ -109,6 +109,27 @@ TEST_F(Paint, ResizingInvalidatesOnlyWhatIsExposed) {
     EXPECT_FALSE(GetUpdateRect(b, nullptr, FALSE));
 }
 
+// A corner resize leaves the host two strips to show, not the window: pixels that stay
+// where they were are no news.
+TEST_F(Paint, GrowingAtTheCornerLeavesOnlyTheNewStripsDirty) {
+    HWND top = rec.Create("top", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80);
+    colours[top] = kRed;
+    Pump();
+    emu::mark_presented(top);
+    MoveWindow(top, 0, 0, 104, 83, TRUE);
+    Pump();
+    const emu::Surface* s = emu::window_surface(top);
+    auto dirty = [&](int x, int y) {
+        for (const emu::Box& b : s->dirty)
+            if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+        return false;
+    };
+    for (int y = 0; y < 83; ++y)
+        for (int x = 0; x < 104; ++x)
+            ASSERT_EQ(dirty(x, y), x >= 100 || y >= 80) << "at " << x << "," << y;
+    EXPECT_EQ(0xFF0000u, Pixel(top, 103, 82));
+}
+
 TEST_F(Paint, MovingAChildCarriesItsPixels) {
     HWND top = rec.Create("top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
     HWND c = rec.Create("c", WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, top);
