@@ -14,11 +14,10 @@ install(FILES
 install(DIRECTORY platform/afx DESTINATION ${SKINKIT_INCLUDE_ROOT}
   FILES_MATCHING PATTERN "*.h" PATTERN "afx_internal.h" EXCLUDE)
 install(FILES platform/winapi.h DESTINATION ${SKINKIT_INCLUDE_ROOT})
+# On Linux the Win32 declarations winapi.h stands for. The hosts' interfaces stay inside: a
+# program reaches the headless host through its command line and scripts.
 if(NOT WIN32)
-  install(FILES platform/emu/win32.h platform/emu/host.h DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu)
-  install(FILES platform/emu/common/surface.h DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu/common)
-  install(FILES platform/host/headless/headless_host.h
-          DESTINATION ${SKINKIT_INCLUDE_ROOT}/host/headless)
+  install(FILES platform/emu/win32.h DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu)
 endif()
 
 get_property(SKINKIT_EXPORTED_TARGETS GLOBAL PROPERTY SKINKIT_EXPORTED_TARGETS)

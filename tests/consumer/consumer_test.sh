@@ -78,7 +78,16 @@ for f in "$work/native/lib/libskinkit_kit.a"; do
     fail "$f carries the demonstration"
   fi
 done
-[ -e "$work/native/include/skinkit/skin/FrameZones.h" ] && fail "an internal header was installed"
+# Every installed header compiles on its own: none reaches for one that was left out.
+inc="$work/native/include/skinkit"
+for header in $(cd "$inc" && find . -name '*.h' | sed 's#^\./##' | sort); do
+  echo "#include \"$header\"" | c++ -std=c++17 -fsyntax-only -I"$inc" -x c++ - 2>"$work/header.log" ||
+    { fail "installed header $header does not compile alone"; head -n 5 "$work/header.log" >&2; }
+done
+for internal in skin/FrameZones.h skin/SkinMetrics.h afx/afx_internal.h emu/host.h \
+  host/headless/headless_host.h; do
+  [ -e "$work/native/include/skinkit/$internal" ] && fail "an internal header was installed: $internal"
+done
 
 # --- runs --------------------------------------------------------------------------------
 wine_session_start "$prefix_dir" || exit 1
