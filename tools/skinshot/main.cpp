@@ -3,6 +3,7 @@
 //
 // Exit status: 0 the whole script ran; 1 a step failed or the program ended before the
 // script did; 2 a bad command line or script (nothing was run).
+#include "first_paint_clock.h"
 #include "options.h"
 
 #include "afx/afxwin.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    headless::HeadlessHost host;
+    skinshot::FirstPaintClockHost host;
     host.set_screen(options.width, options.height);
     if (options.work_area) host.set_work_area(*options.work_area);
     if (options.base_units) emu::set_system_dialog_units(*options.base_units);
