@@ -87,6 +87,7 @@ bool X11Host::read_events() {
 }
 
 bool X11Host::wait_for_input() {
+    queried_pointer_.reset();
     if (held_button_.kind != PointerEvent::none) {
         PointerEvent button = held_button_;
         held_button_ = PointerEvent{};
@@ -387,6 +388,7 @@ void X11Host::cursor_shape_changed(int id) {
 
 void X11Host::cursor_warped(POINT pt) {
     pointer_ = pt; // the motion the warp causes is no news to the emulation
+    queried_pointer_ = pt;
     xcb_warp_pointer(x_->conn(), XCB_WINDOW_NONE, x_->root(), 0, 0, 0, 0, int16_t(pt.x),
                      int16_t(pt.y));
     xcb_flush(x_->conn());
@@ -394,6 +396,10 @@ void X11Host::cursor_warped(POINT pt) {
 
 bool X11Host::query_cursor_pos(POINT& pt) const {
     if (lost_) return false;
+    if (queried_pointer_) {
+        pt = *queried_pointer_;
+        return true;
+    }
     // A round trip, as on Windows, where GetCursorPos asks the system; the kit asks only
     // when the pointer leaves the work area and when a button paints.
     xcb_query_pointer_reply_t* reply =
@@ -401,6 +407,7 @@ bool X11Host::query_cursor_pos(POINT& pt) const {
     if (!reply) return false;
     pt = POINT{reply->root_x, reply->root_y};
     std::free(reply);
+    queried_pointer_ = pt;
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ private:
     bool grabbed_ = false;     // the pointer, for the emulation's capture
     POINT pointer_{-1, -1};    // the position the emulation last received
     PointerEvent held_button_; // a press or release waiting behind the move to its place
+    // GetCursorPos's answer until the loop next waits: one burst of painting (every flat
+    // button asks as it paints) costs one round trip, not one per button.
+    mutable std::optional<POINT> queried_pointer_;
     mutable RECT work_area_{}; // read again when the desktop's property changes
     mutable bool work_area_stale_ = true;
     bool lost_ = false;
