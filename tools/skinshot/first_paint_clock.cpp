@@ -22,9 +22,11 @@ void FirstPaintClockHost::present() {
         out.open(file_, &error) &&
         std::fprintf(out.stream(), "%lld\n", now.tv_sec * 1000000000LL + now.tv_nsec) > 0 &&
         out.commit(&error);
-    if (!written)
+    if (!written) {
         std::fprintf(stderr, "skinshot: SKINSHOT_FIRST_PAINT_FILE %s: %s\n", file_.c_str(),
                      error.c_str());
+        failed_ = true;
+    }
     file_.clear();
 }
 

@@ -14,9 +14,12 @@ class FirstPaintClockHost : public headless::HeadlessHost {
 public:
     FirstPaintClockHost();
     void present() override;
+    // The moment was asked for and could not be written (the reason is on standard error).
+    bool failed() const { return failed_; }
 
 private:
     std::string file_; // empty: not asked for, or already written
+    bool failed_ = false;
 };
 
 } // namespace skinshot

@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skinshot: line %d: %s\n", failure->line, failure->reason.c_str());
         return 1;
     }
+    if (host.failed()) return 1;
     if (const auto line = runner.first_line_not_run()) {
         std::fprintf(stderr, "skinshot: line %d: not run: the program ended before the script\n",
                      *line);

@@ -36,13 +36,13 @@ void on_png_warning(png_structp, png_const_charp) {}
 class RecycledBlocks {
 public:
     static png_voidp allocate(png_structp, png_alloc_size_t size) {
-        auto& free = blocks();
-        for (size_t i = 0; i < free.size(); ++i)
-            if (header(free[i])->size == size) {
-                png_voidp p = free[i];
-                free[i] = free.back();
-                free.pop_back();
-                return p;
+        auto& kept = blocks();
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i]->size == size) {
+                Header* h = kept[i];
+                kept[i] = kept.back();
+                kept.pop_back();
+                return h + 1;
             }
         auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + size));
         if (!h) return nullptr;
@@ -51,12 +51,13 @@ public:
     }
     static void release(png_structp, png_voidp p) {
         if (!p) return;
-        auto& free = blocks();
-        if (free.size() < kKept) {
-            free.push_back(p);
+        Header* h = static_cast<Header*>(p) - 1;
+        auto& kept = blocks();
+        if (kept.size() < kKept) {
+            kept.push_back(h); // the block's start, so leak checkers see it still held
             return;
         }
-        std::free(header(p));
+        std::free(h);
     }
 
 private:
@@ -64,10 +65,10 @@ private:
         png_alloc_size_t size;
     };
     static constexpr size_t kKept = 16;
-    static Header* header(png_voidp p) { return static_cast<Header*>(p) - 1; }
-    static std::vector<png_voidp>& blocks() {
-        static std::vector<png_voidp> free;
-        return free;
+    // Never destroyed: the blocks stay held (not leaked) to the end of the process.
+    static std::vector<Header*>& blocks() {
+        static auto* kept = new std::vector<Header*>;
+        return *kept;
     }
 };
 
