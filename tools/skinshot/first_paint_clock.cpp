@@ -1,6 +1,6 @@
-#include "first_paint_clock.h"
+#include "tools/skinshot/first_paint_clock.h"
 
-#include "host/headless/replacing_file.h"
+#include "tools/skinshot/replacing_file.h"
 
 #include <cstdio>
 #include <cstdlib>
