@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process figures of the headless program (build/native/skinshot), REPEAT runs each,
 # as min/median/max:
+#   paint_ms     spawn to first paint (skinshot reports the moment through
+#                SKINSHOT_FIRST_PAINT_FILE; bench/first_paint_ms.py), against spawn to exit
+#                of /bin/true
 #   start_ms     exec to exit of a run that paints the demo once and stops (exec to first
 #                paint plus the exit), against exec of /bin/true
 #   shot_ms      one `shot` of the 1024 x 768 screen: (run with 21 shots - run with 1) / 20
@@ -36,6 +39,8 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 for _ in $(seq "$repeat"); do
   elapsed_ms /bin/true >>"$work/true"
+  "$root/bench/first_paint_ms.py" --exit /bin/true >>"$work/spawn_true"
+  "$root/bench/first_paint_ms.py" "$skinshot" "$work/none.txt" >>"$work/paint"
   elapsed_ms "$skinshot" "$work/none.txt" >>"$work/start"
   one=$(elapsed_ms "$skinshot" "$work/one.txt")
   many=$(elapsed_ms "$skinshot" "$work/many.txt")
@@ -47,6 +52,9 @@ python3 -c 'import json,sys; w=json.load(open(sys.argv[1]))["windows"]; sys.exit
   "$work/after.json" || { echo "process_bench: the random windows did not all close" >&2; exit 1; }
 
 printf '%-10s %-24s %-24s %s\n' figure "min/median/max" reference ratio
+ratio() { awk -v a="$(median <"$1")" -v b="$(median <"$2")" 'BEGIN { printf "%.1f", a / b }'; }
+printf '%-10s %-24s %-24s %s\n' paint_ms "$(summary <"$work/paint")" \
+  "true $(summary <"$work/spawn_true")" "$(ratio "$work/paint" "$work/spawn_true")"
 ref=$(median <"$work/true")
 printf '%-10s %-24s %-24s %s\n' start_ms "$(summary <"$work/start")" "true $(summary <"$work/true")" \
   "$(awk -v a="$(median <"$work/start")" -v b="$ref" 'BEGIN { printf "%.1f", a / b }')"

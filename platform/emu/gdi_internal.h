@@ -7,6 +7,7 @@
 #include "emu/win32.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace emu::gdi {
 
@@ -34,6 +35,17 @@ struct PixelWrites {
 PixelWrites pixel_writes();
 void count_carried(uint64_t n);
 void count_cleared(uint64_t n);
+// Every write with the rectangle it covered (surface coordinates), for tests that hold the
+// emulation to writing only where the program's requests call for. Writes of single
+// pixels and glyph runs come as rectangles one row high.
+enum class WriteKind { painted, erased, carried, cleared };
+using WriteObserver = std::function<void(const Surface&, const RECT&, WriteKind)>;
+// Installs `observer` (empty: none).
+void set_write_observer(WriteObserver observer);
+// Reports a write to the observer, if any.
+void observe_write(const Surface& surface, const RECT& rect, WriteKind kind);
+// Whether an observer is installed (callers that would build rectangles only for it ask).
+bool writes_observed();
 // While one lives, drawing counts as erasing (WM_ERASEBKGND sent by the window system).
 class CountingErase {
 public:

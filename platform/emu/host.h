@@ -8,6 +8,7 @@
 #include "emu/win32.h"
 
 #include <cstddef>
+#include <functional>
 
 namespace emu {
 
@@ -85,6 +86,11 @@ const Surface* window_surface(HWND top_level); // backing store of a top-level w
 void mark_presented(HWND top_level);
 int current_cursor_id(); // standard id of the shape shown, 0 for none
 size_t live_windows();
+// For tests that hold the emulation to what the program asked for: each rectangle the
+// program itself invalidates (InvalidateRect, RedrawWindow with RDW_INVALIDATE), in the
+// window's client coordinates, before it is clipped or passed on to children. Empty: none.
+using InvalidationObserver = std::function<void(HWND, const RECT&, bool erase)>;
+void set_invalidation_observer(InvalidationObserver observer);
 // Clears every window, class change, queue, capture and hook: a fresh window system for
 // the next test. Windows still alive are destroyed first.
 void reset_window_system();

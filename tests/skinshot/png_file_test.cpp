@@ -51,6 +51,25 @@ TEST_F(PngFile, RoundTripKeepsEveryPixel) {
             ASSERT_EQ(back.at(x, y), image.at(x, y)) << "pixel " << x << "," << y;
 }
 
+// The encoder keeps its memory from one image to the next: images of other sizes written
+// in turn (a block kept from a smaller one must not serve a larger) each read back exact.
+TEST_F(PngFile, ImagesOfChangingSizesInTurnEachKeepEveryPixel) {
+    const struct {
+        int cx, cy;
+    } sizes[] = {{1024, 768}, {1, 1}, {37, 21}, {1025, 3}, {2, 900}, {1024, 768}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        const emu::Surface image = test_pattern(size.cx, size.cy);
+        std::string error;
+        ASSERT_TRUE(write_png(path("c.png"), image, &error)) << error;
+        emu::Surface back;
+        ASSERT_TRUE(read_png(path("c.png"), &back, &error)) << error;
+        ASSERT_EQ(back.width, size.cx);
+        ASSERT_EQ(back.height, size.cy);
+        EXPECT_TRUE(back.packed() == image.packed());
+    }
+}
+
 TEST_F(PngFile, WritesEightBitRgbWithoutAlpha) {
     ASSERT_TRUE(write_png(path("b.png"), test_pattern(3, 2), nullptr));
     // Read the header with libpng directly: the format is a promise to other tools.

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -235,6 +236,27 @@ TEST_F(SkinshotTool, RunsTheRealApplication) {
     EXPECT_EQ(outcome.status, 0) << outcome.error;
     const std::string json = read_file(dir_ / "tree.json");
     EXPECT_NE(json.find("\"text\": \"This is a test window\""), std::string::npos) << json;
+}
+
+// For start-up benchmarks: the moment of the first paint, on the clock a launcher reads
+// before and after; an unwritable file fails the run.
+TEST_F(SkinshotTool, WritesTheMomentOfTheFirstPaintWhenAsked) {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    const long long before = t.tv_sec * 1000000000LL + t.tv_nsec;
+    Outcome outcome = run(SKINSHOT_BINARY, "", "", "SKINSHOT_FIRST_PAINT_FILE=painted");
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    const long long after = t.tv_sec * 1000000000LL + t.tv_nsec;
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    const long long painted = std::atoll(read_file(dir_ / "painted").c_str());
+    EXPECT_LT(before, painted);
+    EXPECT_LT(painted, after);
+
+    fs::create_directories(dir_ / "a_directory");
+    outcome = run(SKINSHOT_BINARY, "", "", "SKINSHOT_FIRST_PAINT_FILE=a_directory");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.error.find("SKINSHOT_FIRST_PAINT_FILE a_directory"), std::string::npos)
+        << outcome.error;
 }
 
 // Its template (10, 50, 300 x 150 units) converts with the base units given: x and width

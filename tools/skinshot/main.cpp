@@ -5,6 +5,7 @@
 //
 // Exit status: 0 the whole script ran; 1 a step failed or the program ended before the
 // script did; 2 a bad command line or script (nothing was run).
+#include "tools/skinshot/first_paint_clock.h"
 #include "options.h"
 
 #include "afx/afxwin.h"
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    headless::HeadlessHost host;
+    skinshot::FirstPaintClockHost host;
     host.set_screen(options.width, options.height);
     if (options.work_area) host.set_work_area(*options.work_area);
     if (options.base_units) emu::set_system_dialog_units(*options.base_units);
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: line %d: %s\n", name, failure->line, failure->reason.c_str());
         return 1;
     }
+    if (host.failed()) return 1;
     if (const auto line = runner.first_line_not_run()) {
         std::fprintf(stderr, "%s: line %d: not run: the program ended before the script\n", name,
                      *line);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -29,6 +30,48 @@ struct PngErrors {
 
 void on_png_warning(png_structp, png_const_charp) {}
 
+// libpng and zlib allocate the same few blocks for every image. Kept from one image to
+// the next, they cost no fresh pages: on a machine where a page fault is dear, fetching
+// them anew each time took longer than the compression.
+class RecycledBlocks {
+public:
+    static png_voidp allocate(png_structp, png_alloc_size_t size) {
+        auto& kept = blocks();
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i]->size == size) {
+                Header* h = kept[i];
+                kept[i] = kept.back();
+                kept.pop_back();
+                return h + 1;
+            }
+        auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + size));
+        if (!h) return nullptr;
+        h->size = size;
+        return h + 1;
+    }
+    static void release(png_structp, png_voidp p) {
+        if (!p) return;
+        Header* h = static_cast<Header*>(p) - 1;
+        auto& kept = blocks();
+        if (kept.size() < kKept) {
+            kept.push_back(h); // the block's start, so leak checkers see it still held
+            return;
+        }
+        std::free(h);
+    }
+
+private:
+    struct alignas(std::max_align_t) Header {
+        png_alloc_size_t size;
+    };
+    static constexpr size_t kKept = 16;
+    // Never destroyed: the blocks stay held (not leaked) to the end of the process.
+    static std::vector<Header*>& blocks() {
+        static auto* kept = new std::vector<Header*>;
+        return *kept;
+    }
+};
+
 bool fail(std::string* error, const std::string& reason) {
     if (error) *error = reason;
     return false;
@@ -37,7 +80,8 @@ bool fail(std::string* error, const std::string& reason) {
 // Only plain data lives in these two functions, so the jump skips no destructor.
 bool write_rows(std::FILE* file, const emu::Surface& image, png_byte* row, PngErrors* errors) {
     png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, errors, on_png_error, on_png_warning);
+        png_create_write_struct_2(PNG_LIBPNG_VER_STRING, errors, on_png_error, on_png_warning,
+                                  nullptr, RecycledBlocks::allocate, RecycledBlocks::release);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -51,19 +95,21 @@ bool write_rows(std::FILE* file, const emu::Surface& image, png_byte* row, PngEr
     png_init_io(png, file);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Screenshots are flat colours and sharp edges: the left-neighbour filter turns them
-    // into runs of zeros that run-length coding packs quickly, at a size close to the
-    // default settings' and in a fraction of their time.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_strategy(png, Z_RLE);
+    // Screenshots are long runs of flat colour: unfiltered, the fastest level finds each
+    // run as one long match three bytes back and skips over it, which beats filtering
+    // the rows into zeros for run-length coding both in time and in size.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* src = image.row(y);
+        // One four-byte store per pixel, R G B and a byte the next pixel overwrites (the
+        // row has one byte to spare).
+        static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "stores R G B in this order");
         for (int x = 0; x < image.width; ++x) {
-            row[3 * x + 0] = png_byte(src[x] >> 16);
-            row[3 * x + 1] = png_byte(src[x] >> 8);
-            row[3 * x + 2] = png_byte(src[x]);
+            const uint32_t rgb0 = __builtin_bswap32(src[x] << 8);
+            std::memcpy(row + 3 * x, &rgb0, 4);
         }
         png_write_row(png, row);
     }
@@ -114,7 +160,7 @@ bool write_png(const std::string& path, const emu::Surface& image, std::string* 
     ReplacingFile file;
     std::string reason;
     if (!file.open(path, &reason)) return fail(error, what + reason);
-    std::vector<png_byte> row(size_t(image.width) * 3);
+    std::vector<png_byte> row(size_t(image.width) * 3 + 1);
     PngErrors errors;
     if (!write_rows(file.stream(), image, row.data(), &errors))
         return fail(error, what + errors.message);

@@ -8,6 +8,7 @@ namespace {
 
 PixelWrites g_writes;
 bool g_erasing = false;
+WriteObserver g_observer;
 
 } // namespace
 
@@ -29,6 +30,22 @@ void count_carried(uint64_t n) {
 
 void count_cleared(uint64_t n) {
     g_writes.cleared += n;
+}
+
+void observe_drawn(const Surface& surface, const RECT& rect) {
+    if (g_observer) g_observer(surface, rect, g_erasing ? WriteKind::erased : WriteKind::painted);
+}
+
+void set_write_observer(WriteObserver observer) {
+    g_observer = std::move(observer);
+}
+
+void observe_write(const Surface& surface, const RECT& rect, WriteKind kind) {
+    if (g_observer) g_observer(surface, rect, kind);
+}
+
+bool writes_observed() {
+    return bool(g_observer);
 }
 
 uint64_t pixels_written() {

@@ -42,6 +42,7 @@ void draw_diagonal(Dc& dc, POINT from, POINT to, uint32_t pixel) {
             const int x = x_major ? m : n, y = x_major ? n : m;
             dc.surface->row(y)[x] = pixel;
             ++count;
+            if (writes_observed()) observe_drawn(*dc.surface, RECT{x, y, x + 1, y + 1});
             if (drawn.right <= drawn.left) drawn = RECT{x, y, x + 1, y + 1};
             drawn = RECT{std::min<LONG>(drawn.left, x), std::min<LONG>(drawn.top, y),
                          std::max<LONG>(drawn.right, x + 1), std::max<LONG>(drawn.bottom, y + 1)};

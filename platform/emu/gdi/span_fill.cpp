@@ -35,6 +35,7 @@ void fill_clipped(Surface& s, const RECT& r, uint32_t pixel) {
             fill_run(s.row(y) + r.left, width, pixel);
     }
     count_pixels(uint64_t(width) * rows);
+    observe_drawn(s, r);
     s.mark_dirty(r.left, r.top, r.right, r.bottom);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "emu/gdi/gdi_state.h"
+#include "emu/gdi_internal.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,5 +27,7 @@ void fill_rect(Dc& dc, const RECT& r, uint32_t pixel);
 
 // Accounting for primitives that write pixels by other means (glyphs, lines).
 void count_pixels(uint64_t n);
+// Tells the write observer, if any, of drawing (painted, or erased while erasing).
+void observe_drawn(const Surface& surface, const RECT& rect);
 
 } // namespace emu::gdi

@@ -83,6 +83,7 @@ void draw_glyph(Surface& s, const Glyph& g, int gx, int gy, const RECT& c, uint3
                 row[x] = blend(row[x], pixel, cov[x]);
         }
         written += uint64_t(x1 - x0);
+        if (writes_observed()) observe_drawn(s, RECT{x0, y, x1, y + 1});
     }
     count_pixels(written);
     s.mark_dirty(box.left, box.top, box.right, box.bottom);

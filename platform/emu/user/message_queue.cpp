@@ -115,6 +115,7 @@ LRESULT DispatchMessageA(const MSG* msg) {
         Window* w = find(msg->hwnd);
         if (w && w->begin_paints == paints) {
             w->update.clear();
+            w->erased.clear();
             w->erase_pending = false;
         }
     }

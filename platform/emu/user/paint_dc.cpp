@@ -34,6 +34,13 @@ Region paint_clip(const Window& w, Region update) {
     return update;
 }
 
+// The part of the update region still to be erased.
+Region to_erase(const Window& w) {
+    Region r = w.update;
+    r.subtract(w.erased);
+    return r;
+}
+
 // What a child paints is no longer to be painted by the ancestors that would draw over
 // it, those without WS_CLIPCHILDREN: otherwise a parent's older pending update, painted
 // after the child, would cover it (observed under Wine, for every such ancestor).
@@ -44,6 +51,7 @@ void validate_ancestors_under(const Window& child, Region painted) {
         if (!parent) return;
         if (!(parent->style & WS_CLIPCHILDREN) && !parent->update.empty()) {
             parent->update.subtract(painted);
+            parent->erased.subtract(painted);
             if (parent->update.empty()) parent->erase_pending = false;
         }
         w = parent;
@@ -57,10 +65,17 @@ void erase_now(HWND hwnd, bool children) {
     if (!w || !is_visible(*w)) return;
     if (w->erase_pending && !w->update.empty()) {
         w->erase_pending = false;
-        HDC dc = open_dc(*w, paint_clip(*w, w->update));
-        gdi::CountingErase erasing;
-        SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0);
+        const Region erasing_now = to_erase(*w);
+        HDC dc = open_dc(*w, paint_clip(*w, erasing_now));
+        {
+            gdi::CountingErase erasing;
+            SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0);
+        }
         close_dc(dc);
+        if ((w = find(hwnd))) {
+            w->erased.unite(erasing_now);
+            w->erased.intersect(w->update);
+        }
     }
     if (!children || !(w = find(hwnd))) return;
     std::vector<HWND> kids = w->children;
@@ -100,8 +115,10 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     ++w->begin_paints;
     // Taking the update region validates it: what is invalidated while painting
     // is painted again later.
+    const Region fresh = to_erase(*w);
     Region update = std::move(w->update);
     w->update.clear();
+    w->erased.clear();
     validate_ancestors_under(*w, update);
     const bool erase = w->erase_pending;
     w->erase_pending = false;
@@ -114,8 +131,13 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     ps->rcPaint = bounds;
     ps->fErase = TRUE;
     if (erase) {
-        gdi::CountingErase erasing;
-        ps->fErase = SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
+        // Only what was not erased already; the paint that follows gets the whole region.
+        gdi::set_surface_dc_clip(dc, o, paint_clip(*w, fresh));
+        {
+            gdi::CountingErase erasing;
+            ps->fErase = SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
+        }
+        if (state().open_dcs.count(dc)) gdi::set_surface_dc_clip(dc, o, clip);
     }
     return dc;
 }

@@ -22,6 +22,7 @@ void clear(Surface& s, int left, int top, int right, int bottom) {
     for (int y = top; y < bottom; ++y)
         std::fill(s.row(y) + left, s.row(y) + right, 0u);
     gdi::count_cleared(uint64_t(right - left) * uint64_t(bottom - top));
+    gdi::observe_write(s, RECT{left, top, right, bottom}, gdi::WriteKind::cleared);
 }
 
 // Gives the surface room for width x height, keeping the pixels of every row that stays
@@ -63,19 +64,19 @@ std::unique_ptr<Surface> make_window_surface(int width, int height) {
     return s;
 }
 
-void resize_surface(Window& w) {
+void resize_surface(Window& w, bool clear_exposed) {
     if (!w.surface || (w.style & WS_MINIMIZE)) return;
     Surface& s = *w.surface;
     const int width = std::max(w.width(), 0), height = std::max(w.height(), 0);
     if (s.width == width && s.height == height) return;
     // In place, so device contexts still open on it keep a valid target.
     make_room(s, width, height);
-    // What comes into view starts black, as on a fresh surface, until it is erased; the
-    // pixels that stay where they were are not news to the host.
+    // What comes into view starts black, as on a fresh surface, unless it is about to be
+    // erased anyway; the pixels that stay where they were are not news to the host.
     const RECT right{s.width, 0, width, std::min(height, s.height)};
     const RECT below{0, s.height, width, height};
     for (const RECT& r : {right, below}) {
-        clear(s, r.left, r.top, r.right, r.bottom);
+        if (clear_exposed) clear(s, r.left, r.top, r.right, r.bottom);
         s.mark_dirty(r.left, r.top, r.right, r.bottom);
     }
     s.width = width, s.height = height;
@@ -116,6 +117,7 @@ void copy_surface_bits(Window& top, const Region& dest, int dx, int dy) {
         }
         carried += n * size_t(r.bottom - r.top);
         s.mark_dirty(r.left, r.top, r.right, r.bottom);
+        gdi::observe_write(s, r, gdi::WriteKind::carried);
     }
     gdi::count_carried(carried);
 }

@@ -6,6 +6,7 @@
 // - RDW_UPDATENOW paints the window itself, and its children only with RDW_ALLCHILDREN;
 //   UpdateWindow paints both, the parent first;
 // - the message loop paints parents before children, children in z-order.
+#include "emu/host.h"
 #include "emu/user/user_state.h"
 
 namespace emu::user {
@@ -16,7 +17,10 @@ void add_update(Window& w, Region rgn, bool erase) {
     rgn.intersect(client_rect(w));
     if (rgn.empty()) return;
     w.update.unite(rgn);
-    if (erase) w.erase_pending = true;
+    if (erase) {
+        w.erase_pending = true;
+        w.erased.subtract(rgn);
+    }
     if (!w.listed_to_paint) {
         w.listed_to_paint = true;
         state().may_need_paint.push_back(w.handle);
@@ -47,6 +51,15 @@ Region whole(const Window& w) {
     return Region(client_rect(w));
 }
 
+InvalidationObserver& invalidation_observer() {
+    static InvalidationObserver observer;
+    return observer;
+}
+
+void observe_request(HWND hwnd, const Region& rgn, bool erase) {
+    if (invalidation_observer()) invalidation_observer()(hwnd, rgn.bounds(), erase);
+}
+
 } // namespace
 
 void invalidate(HWND hwnd, const Region& rgn, bool erase, ChildMode children) {
@@ -70,6 +83,7 @@ void validate(HWND hwnd, const Region& rgn, bool children) {
     Window* w = find(hwnd);
     if (!w) return;
     w->update.subtract(rgn);
+    w->erased.subtract(rgn);
     if (w->update.empty()) w->erase_pending = false;
     if (!children) return;
     for (HWND h : w->children) {
@@ -110,6 +124,10 @@ HWND next_window_to_paint(HWND within) {
 
 } // namespace emu::user
 
+void emu::set_invalidation_observer(InvalidationObserver observer) {
+    emu::user::invalidation_observer() = std::move(observer);
+}
+
 using namespace emu;
 using namespace emu::user;
 
@@ -122,7 +140,9 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     }
     Window* w = find(hwnd);
     if (!w) return FALSE;
-    invalidate(hwnd, rect ? Region(*rect) : whole(*w), erase, ChildMode::unclipped);
+    const Region rgn = rect ? Region(*rect) : whole(*w);
+    observe_request(hwnd, rgn, erase != FALSE);
+    invalidate(hwnd, rgn, erase, ChildMode::unclipped);
     return TRUE;
 }
 
@@ -144,7 +164,10 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
     const ChildMode mode = (flags & RDW_ALLCHILDREN)  ? ChildMode::all
                            : (flags & RDW_NOCHILDREN) ? ChildMode::none
                                                       : ChildMode::unclipped;
-    if (flags & RDW_INVALIDATE) invalidate(hwnd, rgn, (flags & RDW_ERASE) != 0, mode);
+    if (flags & RDW_INVALIDATE) {
+        observe_request(hwnd, rgn, (flags & RDW_ERASE) != 0);
+        invalidate(hwnd, rgn, (flags & RDW_ERASE) != 0, mode);
+    }
     if (flags & RDW_VALIDATE) validate(hwnd, rgn, mode == ChildMode::all);
     if (flags & RDW_NOERASE)
         if (Window* again = find(hwnd)) again->erase_pending = false;

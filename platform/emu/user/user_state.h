@@ -62,6 +62,10 @@ struct Window {
 
     Region update; // client coordinates
     bool erase_pending = false;
+    // The part of `update` erased already (at once, when it was invalidated) and not asked
+    // to be erased again since: erasing it again when the window paints would write every
+    // pixel of it twice for one request.
+    Region erased;
     bool listed_to_paint = false; // in State::may_need_paint
     unsigned begin_paints = 0;    // tells DispatchMessage whether WM_PAINT was handled
 
@@ -171,7 +175,7 @@ void erase_now(HWND hwnd, bool children);
 void update_now(HWND hwnd, bool children);
 HWND next_window_to_paint(HWND within = nullptr); // null: any window
 std::unique_ptr<Surface> make_window_surface(int width, int height);
-void resize_surface(Window& w);
+void resize_surface(Window& w, bool clear_exposed = true);
 void copy_surface_bits(Window& top, const Region& dest, int dx, int dy);
 void fill_background(HDC dc, const RECT& rect, HBRUSH brush);
 void release_window_dcs(HWND hwnd);

@@ -93,7 +93,9 @@ void redraw_top_level(HWND hwnd, const RECT& old_rect) {
     Region invalid = client_region(*w);
     invalid.subtract(kept_after_resize(*w, old_rect));
     if (invalid.empty()) return;
-    invalidate(hwnd, invalid, true, ChildMode::unclipped);
+    // Children that come into view with it are invalidated too: nothing else would paint
+    // their newly visible parts.
+    invalidate(hwnd, invalid, true, ChildMode::all);
     erase_now(hwnd, true);
 }
 
@@ -185,7 +187,9 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
         set_active(hwnd);
         if (!(w = find(hwnd))) return;
     }
-    if (w->surface) resize_surface(*w);
+    // Unless told not to redraw, whatever a resize exposes is invalidated and erased, here
+    // or when the window is next shown: clearing it first would write it twice.
+    if (w->surface) resize_surface(*w, (flags & SWP_NOREDRAW) != 0);
     // Windows hands the activation on after the window has gone (WM_WINDOWPOSCHANGED).
     const bool leaves_active = !w->is_child() && (flags & SWP_HIDEWINDOW) && state().active == hwnd;
 

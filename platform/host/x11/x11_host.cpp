@@ -114,6 +114,7 @@ void X11Host::note_pointer(const xcb_generic_event_t& event) const {
 }
 
 bool X11Host::wait_for_input() {
+    queried_pointer_.reset();
     if (held_button_.kind != PointerEvent::none) {
         PointerEvent button = held_button_;
         held_button_ = PointerEvent{};
@@ -425,6 +426,7 @@ void X11Host::cursor_shape_changed(int id) {
 void X11Host::cursor_warped(POINT pt) {
     pointer_ = pt; // the motion the warp causes is no news to the emulation
     pointer_seen_ = pt;
+    queried_pointer_ = pt;
     warp_sequence_ = uint16_t(xcb_warp_pointer(x_->conn(), XCB_WINDOW_NONE, x_->root(), 0, 0, 0, 0,
                                                int16_t(pt.x), int16_t(pt.y))
                                   .sequence);
@@ -439,13 +441,18 @@ bool X11Host::query_cursor_pos(POINT& pt) const {
         pt = pointer_seen_;
         return true;
     }
-    // Elsewhere the server tells us nothing: ask it (a round trip; the kit asks when a
-    // button paints, and while a drag holds the pointer, which is then grabbed).
+    if (queried_pointer_) {
+        pt = *queried_pointer_;
+        return true;
+    }
+    // Elsewhere the server tells us nothing: ask it, once per burst of painting (a round
+    // trip; the kit asks when a button paints and when the pointer leaves the work area).
     xcb_query_pointer_reply_t* reply =
         xcb_query_pointer_reply(x_->conn(), xcb_query_pointer(x_->conn(), x_->root()), nullptr);
     if (!reply) return false;
     pt = POINT{reply->root_x, reply->root_y};
     std::free(reply);
+    queried_pointer_ = pt;
     return true;
 }
 

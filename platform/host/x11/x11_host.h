@@ -15,6 +15,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ private:
     uint16_t warp_sequence_ = 0; // events older than the last warp tell an old place
     bool warped_ = false;
     PointerEvent held_button_; // a press or release waiting behind the move to its place
+    // GetCursorPos's answer until the loop next waits: one burst of painting (every flat
+    // button asks as it paints) costs one round trip, not one per button.
+    mutable std::optional<POINT> queried_pointer_;
     mutable RECT work_area_{}; // read again when the desktop's property changes
     mutable bool work_area_stale_ = true;
     bool lost_ = false;
