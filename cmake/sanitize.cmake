@@ -9,24 +9,24 @@ endif()
 set(SKINKIT_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
 add_compile_options(${SKINKIT_SANITIZE_FLAGS} -fsanitize=fuzzer-no-link
-                    -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage_ignore.txt)
+                    -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
 add_link_options(${SKINKIT_SANITIZE_FLAGS})
 
 # Leaks that one-time library set-up leaves behind (fontconfig's caches) are the only
 # reports suppressed. Every program finds the file by itself, however it is started
 # (ctest, a fuzzer, by hand), so no environment needs setting.
-set(SKINKIT_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/fuzz/lsan.supp)
-configure_file(${CMAKE_SOURCE_DIR}/fuzz/sanitizer_options.cpp.in
-               ${CMAKE_BINARY_DIR}/sanitizer_options.cpp @ONLY)
+set(SKINKIT_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/fuzz/lsan.supp)
+configure_file(${PROJECT_SOURCE_DIR}/fuzz/sanitizer_options.cpp.in
+               ${PROJECT_BINARY_DIR}/sanitizer_options.cpp @ONLY)
 
 # Adds the default sanitizer options to every program defined in the given folders.
 function(skinkit_sanitize_every_program)
   foreach(dir IN LISTS ARGN)
-    get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR}/${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(targets DIRECTORY ${PROJECT_SOURCE_DIR}/${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
       if(type STREQUAL "EXECUTABLE")
-        target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/sanitizer_options.cpp)
+        target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/sanitizer_options.cpp)
       endif()
     endforeach()
   endforeach()

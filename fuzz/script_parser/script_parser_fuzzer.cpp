@@ -4,8 +4,8 @@
 // - a script with an error has no commands, and the error names a line of the script;
 // - commands come in line order, their points lie on the screen, files are named;
 // - an error reason is one short line of printable text, whatever the script held.
-#include "host/headless/quoted_text.h"
-#include "host/headless/script_parser.h"
+#include "tools/skinshot/quoted_text.h"
+#include "tools/skinshot/script_parser.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "skin/SkinScheme.h"
 #include "skin/SkinTemplate.h"
 
-#include "host/headless/window_dump.h"
+#include "tools/skinshot/window_dump.h"
 #include "kit/kit_state.h"
 #include "support/headless_session.h"
 

@@ -1,4 +1,4 @@
-#include "host/headless/png_file.h"
+#include "tools/skinshot/png_file.h"
 
 #include <gtest/gtest.h>
 

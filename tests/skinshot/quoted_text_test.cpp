@@ -1,4 +1,4 @@
-#include "host/headless/quoted_text.h"
+#include "tools/skinshot/quoted_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "host/headless/script_parser.h"
+#include "tools/skinshot/script_parser.h"
 
-#include "host/headless/quoted_text.h"
+#include "tools/skinshot/quoted_text.h"
 
 #include <gtest/gtest.h>
 

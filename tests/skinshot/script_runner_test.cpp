@@ -1,8 +1,8 @@
 // The runner against the real window system: a plain Win32 window and message loop, so
 // these tests need nothing of the class library.
-#include "host/headless/script_runner.h"
+#include "tools/skinshot/script_runner.h"
 
-#include "host/headless/png_file.h"
+#include "tools/skinshot/png_file.h"
 #include "host/headless/screen_composer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // skinshot as a user runs it: exit status, messages and output files. Most runs use the
 // stand-in application (a dialog at (100, 100), 200 x 120, filled with RGB(200, 30, 40),
 // that counts clicks in its title and ends when its top-left corner is clicked).
-#include "host/headless/png_file.h"
+#include "tools/skinshot/png_file.h"
 #include "host/headless/screen_composer.h"
 
 #include <gtest/gtest.h>

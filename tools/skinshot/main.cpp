@@ -1,5 +1,7 @@
-// skinshot: runs the application headless, feeding it an input script, and writes
-// screenshots and window-tree dumps where the script asks for them.
+// The headless entry of any program built on the kit (it links skinkit::headless): runs
+// the program's application object on a virtual screen, feeding it an input script, and
+// writes screenshots and window-tree dumps where the script asks for them. skinshot is
+// the demonstration linked this way. Messages carry the program's own name.
 //
 // Exit status: 0 the whole script ran; 1 a step failed or the program ended before the
 // script did; 2 a bad command line or script (nothing was run).
@@ -7,10 +9,9 @@
 
 #include "afx/afxwin.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/script_parser.h"
-#include "host/headless/script_runner.h"
-
-#include "host/headless/quoted_text.h"
+#include "tools/skinshot/quoted_text.h"
+#include "tools/skinshot/script_parser.h"
+#include "tools/skinshot/script_runner.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,22 +62,31 @@ HWND main_window() {
     return headless::default_main_window();
 }
 
+// The name the program was started by, without its directory.
+std::string program_name(int argc, char** argv) {
+    if (argc < 1 || argv[0] == nullptr || argv[0][0] == '\0') return "program";
+    const char* slash = std::strrchr(argv[0], '/');
+    return slash != nullptr ? slash + 1 : argv[0];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string program = program_name(argc, argv);
+    const char* name = program.c_str();
     skinshot::Options options;
     std::string error;
     if (!skinshot::parse_options(argc, argv, &options, &error)) {
-        std::fprintf(stderr, "skinshot: %s\n%s", error.c_str(), skinshot::kUsage);
+        std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), skinshot::usage(program).c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(skinshot::kUsage, stdout);
+        std::fputs(skinshot::usage(program).c_str(), stdout);
         return 0;
     }
     std::string text;
     if (!read_script(options.script, &text, &error)) {
-        std::fprintf(stderr, "skinshot: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
         return 2;
     }
 
@@ -86,14 +96,14 @@ int main(int argc, char** argv) {
     if (options.base_units) emu::set_system_dialog_units(*options.base_units);
     const headless::ParsedScript script = headless::parse_script(text, host.screen_rect());
     if (script.error) {
-        std::fprintf(stderr, "skinshot: line %d: %s\n", script.error->line,
+        std::fprintf(stderr, "%s: line %d: %s\n", name, script.error->line,
                      script.error->reason.c_str());
         return 2;
     }
 
     // An output that can only fail is refused before the program starts.
     if (const auto bad = headless::check_output_targets(script.commands)) {
-        std::fprintf(stderr, "skinshot: line %d: %s\n", bad->line, bad->reason.c_str());
+        std::fprintf(stderr, "%s: line %d: %s\n", name, bad->line, bad->reason.c_str());
         return 2;
     }
 
@@ -106,11 +116,11 @@ int main(int argc, char** argv) {
     emu::set_host(nullptr);
 
     if (const auto& failure = runner.failure()) {
-        std::fprintf(stderr, "skinshot: line %d: %s\n", failure->line, failure->reason.c_str());
+        std::fprintf(stderr, "%s: line %d: %s\n", name, failure->line, failure->reason.c_str());
         return 1;
     }
     if (const auto line = runner.first_line_not_run()) {
-        std::fprintf(stderr, "skinshot: line %d: not run: the program ended before the script\n",
+        std::fprintf(stderr, "%s: line %d: not run: the program ended before the script\n", name,
                      *line);
         return 1;
     }

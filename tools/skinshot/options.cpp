@@ -1,6 +1,6 @@
 #include "options.h"
 
-#include "host/headless/quoted_text.h"
+#include "tools/skinshot/quoted_text.h"
 
 #include <charconv>
 #include <cstring>
@@ -8,12 +8,14 @@
 
 namespace skinshot {
 
-const char kUsage[] =
-    "usage: skinshot [--screen WxH] [--workarea L,T,R,B] [--base-units XxY] [SCRIPT]\n"
-    "Runs the program on a virtual screen, feeding it the input script (standard input\n"
-    "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
-    "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
-    "  shot FILE.png | dump FILE.json\n";
+std::string usage(const std::string& program) {
+    return "usage: " + program +
+           " [--screen WxH] [--workarea L,T,R,B] [--base-units XxY] [SCRIPT]\n"
+           "Runs the program on a virtual screen, feeding it the input script (standard input\n"
+           "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
+           "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
+           "  shot FILE.png | dump FILE.json\n";
+}
 
 namespace {
 

@@ -1,4 +1,5 @@
-// skinshot's command line.
+// The command line of a program run headless (skinshot, or any program linked with
+// skinkit::headless).
 #pragma once
 
 #include "emu/win32.h"
@@ -17,7 +18,8 @@ struct Options {
     bool help = false;
 };
 
-extern const char kUsage[];
+// What the program named `program` takes on its command line.
+std::string usage(const std::string& program);
 
 // Returns false with a reason in *error for a bad command line.
 bool parse_options(int argc, char** argv, Options* options, std::string* error);

@@ -1,8 +1,8 @@
-#include "host/headless/window_dump.h"
+#include "tools/skinshot/window_dump.h"
 
-#include "host/headless/json_writer.h"
-#include "host/headless/quoted_text.h"
-#include "host/headless/replacing_file.h"
+#include "tools/skinshot/json_writer.h"
+#include "tools/skinshot/quoted_text.h"
+#include "tools/skinshot/replacing_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "host/headless/key_names.h"
+#include "tools/skinshot/key_names.h"
 
-#include "host/headless/quoted_text.h"
+#include "tools/skinshot/quoted_text.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "host/headless/replacing_file.h"
+#include "tools/skinshot/replacing_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "host/headless/png_file.h"
+#include "tools/skinshot/png_file.h"
 
-#include "host/headless/quoted_text.h"
-#include "host/headless/replacing_file.h"
+#include "tools/skinshot/quoted_text.h"
+#include "tools/skinshot/replacing_file.h"
 
 #include <png.h>
 #include <zlib.h>

@@ -1,7 +1,7 @@
 // What only the emulation has: the pixel and glyph counters, the dirty boxes a
 // primitive leaves for the host, the window system moving a DC's origin and clip, ending a
 // DC twice, and the stand-ins for fonts every Windows has installed.
-#include "gdi_canvas.h"
+#include "gdi/gdi_canvas.h"
 
 #include "emu/gdi_internal.h"
 

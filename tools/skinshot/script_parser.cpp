@@ -1,7 +1,7 @@
-#include "host/headless/script_parser.h"
+#include "tools/skinshot/script_parser.h"
 
-#include "host/headless/key_names.h"
-#include "host/headless/quoted_text.h"
+#include "tools/skinshot/key_names.h"
+#include "tools/skinshot/quoted_text.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "host/headless/json_writer.h"
+#include "tools/skinshot/json_writer.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The test canvas on the emulation: a surface with a surface DC, whose origin and clip
 // are the ones a window's DC gets from the window system.
-#include "gdi_canvas.h"
+#include "gdi/gdi_canvas.h"
 
 #include "emu/gdi_internal.h"
 

@@ -1,10 +1,10 @@
-#include "host/headless/script_runner.h"
+#include "tools/skinshot/script_runner.h"
 
-#include "host/headless/png_file.h"
-#include "host/headless/quoted_text.h"
-#include "host/headless/replacing_file.h"
+#include "tools/skinshot/png_file.h"
+#include "tools/skinshot/quoted_text.h"
+#include "tools/skinshot/replacing_file.h"
 #include "host/headless/screen_composer.h"
-#include "host/headless/window_dump.h"
+#include "tools/skinshot/window_dump.h"
 
 namespace headless {
 

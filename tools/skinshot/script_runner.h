@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/headless/headless_host.h"
-#include "host/headless/script_parser.h"
+#include "tools/skinshot/script_parser.h"
 
 #include <functional>
 #include <optional>

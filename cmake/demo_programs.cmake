@@ -1,0 +1,24 @@
+# The demonstration's programs: skindemo in real windows (Win32, or the X11 host) and
+# skinshot, the same program headless.
+skinkit_sources_of(SKINDEMO_SOURCES tools/skindemo)
+if(WIN32)
+  add_executable(skindemo WIN32 $<TARGET_OBJECTS:demo>)
+  target_link_libraries(skindemo PRIVATE skinkit_kit skinkit_platform)
+  return()
+endif()
+
+add_executable(skindemo ${SKINDEMO_SOURCES} $<TARGET_OBJECTS:demo>)
+target_link_libraries(skindemo PRIVATE skinkit_kit afx host_x11)
+
+# skinshot is the demonstration linked headless, as any kit program can be.
+add_executable(skinshot $<TARGET_OBJECTS:demo>)
+target_link_libraries(skinshot PRIVATE skinkit_kit skinkit_headless)
+
+# The README's picture, made by skinshot: cmake --build --preset native --target readme_picture
+add_custom_target(readme_picture
+  COMMAND skinshot --screen 640x420 --workarea 0,0,640,420 ${SKINKIT_SOURCE_DIR}/docs/readme_picture.skinshot
+  COMMAND ${CMAKE_COMMAND} -E copy readme.png ${SKINKIT_SOURCE_DIR}/docs/skindemo.png.new
+  COMMAND ${CMAKE_COMMAND} -E rename ${SKINKIT_SOURCE_DIR}/docs/skindemo.png.new
+          ${SKINKIT_SOURCE_DIR}/docs/skindemo.png
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  COMMENT "Drawing docs/skindemo.png with skinshot" VERBATIM)
