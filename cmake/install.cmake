@@ -16,7 +16,8 @@ install(DIRECTORY platform/afx DESTINATION ${SKINKIT_INCLUDE_ROOT}
 install(FILES platform/winapi.h DESTINATION ${SKINKIT_INCLUDE_ROOT})
 if(NOT WIN32)
   install(FILES platform/emu/win32.h platform/emu/host.h DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu)
-  install(FILES platform/emu/common/surface.h DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu/common)
+  install(FILES platform/emu/common/surface.h platform/emu/common/dirty_boxes.h
+          DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu/common)
   install(FILES platform/host/headless/headless_host.h
           DESTINATION ${SKINKIT_INCLUDE_ROOT}/host/headless)
 endif()
