@@ -7,6 +7,7 @@
 #include "skin/FrameZones.h"
 #include "skin/SkinDialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <typeinfo>
 
@@ -116,18 +117,21 @@ std::string check_pixels_match_full_repaint() {
         static emu::Surface before;
         before.width = surface->width;
         before.height = surface->height;
+        before.stride = surface->stride;
         before.pixels.assign(surface->pixels.begin(), surface->pixels.end());
         ::RedrawWindow(h, nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         const emu::Surface* after = emu::window_surface(h);
         if (after->width != before.width || after->height != before.height)
             return text_of(h) + " changed size when repainted";
-        if (after->pixels == before.pixels) continue;
+        // Rows are compared within the width: what lies beyond it in a row is spare room.
         int differing = 0, first_x = -1, first_y = -1;
-        for (int y = 0; y < before.height; ++y)
+        for (int y = 0; y < before.height; ++y) {
+            if (std::equal(before.row(y), before.row(y) + before.width, after->row(y))) continue;
             for (int x = 0; x < before.width; ++x)
                 if (before.at(x, y) != after->at(x, y) && differing++ == 0)
                     first_x = x, first_y = y;
+        }
         if (differing > 0)
             return text_of(h) + ": " + std::to_string(differing) +
                    " pixels differ from a full repaint, first at (" + std::to_string(first_x) +
