@@ -69,10 +69,14 @@ void CFlatButton::PostClick() {
         ::PostMessage(hParent, WM_COMMAND, (WPARAM)::GetDlgCtrlID(m_hWnd), (LPARAM)m_hWnd);
 }
 
-void CFlatButton::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+void CFlatButton::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     if (m_bDisabled) return;
+    // A press outside reaches the button only while it holds the capture (a second press
+    // after dragging out): it is drawn pressed once the pointer comes in, as after a drag.
+    CRect rcClient;
+    GetClientRect(&rcClient);
     m_bTracking = 1;
-    m_bPressed = 1;
+    m_bPressed = rcClient.PtInRect(point) ? 1 : 0;
     ::SetCapture(m_hWnd);
     Repaint();
 }

@@ -262,15 +262,24 @@ inline std::vector<Sequence> CommonPressSequences(UINT nDisabledStyle) {
           {kMoveOut, {1, 0, 1, 0, 1, 0}},
           {kMoveOut2, {1, 0, 1, 0, 0, 0}},
           {kUp, {0, 0, 0, 0, 0, 0}}}},
-        // Only a script or a lost release produces the second press; the button must not
-        // stay drawn pressed after the release outside.
+        // Only a script or a lost release produces the second press. Made outside, it is
+        // no press of the button until the pointer comes in (as after dragging out), and
+        // the button never stays drawn pressed after the release outside.
         {"drag out, press again, release outside",
          FBS_TOGGLE,
          {{kMoveIn, kIdle},
           {kDown, {1, 1, 1, 0, 1, 0}},
           {kMoveOut, {1, 0, 1, 0, 1, 0}},
+          {kDown, {1, 0, 1, 0, 1, 0}},
+          {kUp, {0, 0, 0, 0, 0, 0}}}},
+        {"drag out, press again, come in, release inside",
+         FBS_TOGGLE,
+         {{kMoveIn, kIdle},
           {kDown, {1, 1, 1, 0, 1, 0}},
-          {kUp, {0, 0, 0, 0, 1, 0}}}},
+          {kMoveOut, {1, 0, 1, 0, 1, 0}},
+          {kDown, {1, 0, 1, 0, 1, 0}},
+          {kMoveIn, {1, 1, 1, 0, 1, 0}},
+          {kUp, {0, 0, 0, 1, 1, 1}}}},
         {"created disabled",
          FBS_DISABLED | nDisabledStyle,
          {{kMoveIn, kIdle},
