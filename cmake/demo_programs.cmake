@@ -15,8 +15,11 @@ add_executable(skinshot $<TARGET_OBJECTS:demo>)
 target_link_libraries(skinshot PRIVATE skinkit_kit skinkit_headless)
 
 # The README's picture, made by skinshot: cmake --build --preset native --target readme_picture
+# (a test checks that the committed one is what skinshot draws now).
+set(SKINKIT_README_PICTURE_ARGS --screen 640x420 --workarea 0,0,640,420
+    ${SKINKIT_SOURCE_DIR}/docs/readme_picture.skinshot)
 add_custom_target(readme_picture
-  COMMAND skinshot --screen 640x420 --workarea 0,0,640,420 ${SKINKIT_SOURCE_DIR}/docs/readme_picture.skinshot
+  COMMAND skinshot ${SKINKIT_README_PICTURE_ARGS}
   COMMAND ${CMAKE_COMMAND} -E copy readme.png ${SKINKIT_SOURCE_DIR}/docs/skindemo.png.new
   COMMAND ${CMAKE_COMMAND} -E rename ${SKINKIT_SOURCE_DIR}/docs/skindemo.png.new
           ${SKINKIT_SOURCE_DIR}/docs/skindemo.png
