@@ -10,6 +10,7 @@
 #include "host/x11/upload_box.h"
 #include "host/x11/window_image.h"
 #include "host/x11/x11_host.h"
+#include "support/box_text.h"
 #include "x11_screen.h"
 
 #include <gtest/gtest.h>
@@ -25,18 +26,6 @@
 namespace {
 
 // ---- what needs no display ---------------------------------------------------------------
-
-std::string boxes_text(const emu::DirtyBoxes& d) {
-    std::vector<emu::Box> v(d.begin(), d.end());
-    std::sort(v.begin(), v.end(), [](const emu::Box& a, const emu::Box& b) {
-        return std::tie(a.top, a.left) < std::tie(b.top, b.left);
-    });
-    std::string s;
-    for (const emu::Box& b : v)
-        s += "(" + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
-             std::to_string(b.right) + "," + std::to_string(b.bottom) + ") ";
-    return s;
-}
 
 TEST(UploadBoxes, AreWhatWasDrawnAndWhatTheServerLostClippedToBothSurfaces) {
     struct Case {
@@ -75,7 +64,7 @@ TEST(UploadBoxes, AreWhatWasDrawnAndWhatTheServerLostClippedToBothSurfaces) {
         emu::DirtyBoxes lost;
         for (const emu::Box& b : c.lost)
             lost.add(b);
-        EXPECT_EQ(boxes_text(emu::x11::upload_boxes(surface, lost, c.win_w, c.win_h)), c.boxes);
+        EXPECT_EQ(box_text::text(emu::x11::upload_boxes(surface, lost, c.win_w, c.win_h)), c.boxes);
     }
 }
 

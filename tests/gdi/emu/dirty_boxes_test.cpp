@@ -2,6 +2,7 @@
 // pixel may go missing, the list stays short, and an L-shaped area (a corner resize)
 // stays two strips rather than becoming the window.
 #include "emu/common/dirty_boxes.h"
+#include "support/box_text.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,8 @@ bool covered(const DirtyBoxes& d, int x, int y) {
     });
 }
 
-std::vector<Box> sorted(const DirtyBoxes& d) {
-    std::vector<Box> v(d.begin(), d.end());
-    std::sort(v.begin(), v.end(), [](const Box& a, const Box& b) {
-        return std::tie(a.top, a.left, a.bottom, a.right) <
-               std::tie(b.top, b.left, b.bottom, b.right);
-    });
-    return v;
-}
-
-std::string text(const std::vector<Box>& boxes) {
-    std::string s;
-    for (const Box& b : boxes)
-        s += "(" + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
-             std::to_string(b.right) + "," + std::to_string(b.bottom) + ") ";
-    return s;
-}
+using box_text::sorted;
+using box_text::text;
 
 TEST(DirtyBoxes, JoinsOnlyBoxesThatOverlapMuchOrLieFlush) {
     struct Case {
