@@ -72,3 +72,14 @@ double_click() {
   sleep 0.6
   xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
 }
+
+# key X Y CHORD: the pointer to (X, Y), the keyboard focus to the window there, the keys
+# (xdotool's names).
+key() {
+  sleep 0.6
+  xdotool mousemove "$1" "$2"
+  local id
+  id=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  xdotool windowfocus --sync "$id" 2>/dev/null
+  xdotool key "$3"
+}

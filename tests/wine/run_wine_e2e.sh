@@ -66,15 +66,6 @@ expect_geometry() {
 muldiv() { echo $((($1 * $2 * 2 + $3) / ($3 * 2))); }
 
 # --- input ---------------------------------------------------------------------------------
-# key X Y CHORD: the pointer to (X, Y), the keyboard focus to the window there, the keys.
-key() {
-  sleep 0.6
-  xdotool mousemove "$1" "$2"
-  local id
-  id=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
-  xdotool windowfocus --sync "$id" 2>/dev/null
-  xdotool key "$3"
-}
 
 # drag X0 Y0 X1 Y1 X2 Y2: press at the first point, move through the second to the third.
 drag() {

@@ -98,37 +98,47 @@ bool fontconfig_ready() {
     return ready;
 }
 
+// What a LOGFONT asks for: the face name as given, the generic family it falls in, and
+// whether the name itself must be looked for.
+struct FaceRequest {
+    std::string name;
+    Generic generic;
+    bool ask_name = false;
+    bool bold;
+};
+
+FaceRequest request_of(const LOGFONTA& lf) {
+    FaceRequest r;
+    char name[LF_FACESIZE + 1] = {};
+    std::copy(lf.lfFaceName, lf.lfFaceName + LF_FACESIZE, name);
+    r.name = name;
+    r.generic = generic_of(lf, lower(name), &r.ask_name);
+    r.bold = lf.lfWeight >= 600;
+    return r;
+}
+
 } // namespace
 
 FaceFile match_face(const LOGFONTA& lf) {
     FaceFile out;
-    char name[LF_FACESIZE + 1] = {};
-    std::copy(lf.lfFaceName, lf.lfFaceName + LF_FACESIZE, name);
-    bool ask_name = false;
-    const std::string wanted = lower(name);
-    const Generic generic = generic_of(lf, wanted, &ask_name);
-    const bool bold = lf.lfWeight >= 600;
-    if (!ask_name && known_face(generic, bold, lf.lfItalic != 0, &out)) return out;
+    const FaceRequest r = request_of(lf);
+    if (!r.ask_name && known_face(r.generic, r.bold, lf.lfItalic != 0, &out)) return out;
     return match_face_with_fontconfig(lf);
 }
 
 FaceFile match_face_with_fontconfig(const LOGFONTA& lf) {
     FaceFile out;
     if (!fontconfig_ready()) return out;
-    char name[LF_FACESIZE + 1] = {};
-    std::copy(lf.lfFaceName, lf.lfFaceName + LF_FACESIZE, name);
-    bool ask_name = false;
-    const std::string wanted = lower(name);
-    const Generic generic = generic_of(lf, wanted, &ask_name);
-    const bool bold = lf.lfWeight >= 600;
+    const FaceRequest r = request_of(lf);
 
     FcPattern* pattern = FcPatternCreate();
-    if (ask_name) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
-    for (const char* f : families_of(generic))
+    if (r.ask_name)
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(r.name.c_str()));
+    for (const char* f : families_of(r.generic))
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(f));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_WEIGHT, r.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    if (generic == Generic::mono) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+    if (r.generic == Generic::mono) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -149,7 +159,7 @@ FaceFile match_face_with_fontconfig(const LOGFONTA& lf) {
         FcPatternGetInteger(match, FC_SPACING, 0, &spacing);
         out.index = index;
         out.bold = weight >= FC_WEIGHT_DEMIBOLD;
-        out.fixed_pitch = spacing == FC_MONO || generic == Generic::mono;
+        out.fixed_pitch = spacing == FC_MONO || r.generic == Generic::mono;
     }
     FcPatternDestroy(match);
     return out;
