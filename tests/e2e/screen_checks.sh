@@ -73,9 +73,9 @@ double_click() {
   xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
 }
 
-# key X Y CHORD: the pointer to (X, Y), the keyboard focus to the window there, the keys
-# (xdotool's names).
-key() {
+# key_at X Y CHORD: the pointer to (X, Y), the keyboard focus to the window there, the
+# keys (xdotool's names).
+key_at() {
   sleep 0.6
   xdotool mousemove "$1" "$2"
   local id

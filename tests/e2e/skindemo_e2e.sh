@@ -44,15 +44,10 @@ double_click() {
   note "dblclick $1 $2"
 }
 
-# key X Y CHORD: the pointer to (X, Y), the keyboard focus to the window there, then the
-# keys (xdotool's names, which skinshot's key command shares).
+# key X Y CHORD: key_at, noted for the replay (skinshot's key command shares xdotool's
+# names).
 key() {
-  sleep 0.6
-  xdotool mousemove "$1" "$2"
-  local id
-  id=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
-  xdotool windowfocus --sync "$id" 2>/dev/null
-  xdotool key "$3"
+  key_at "$@"
   note "wait 600"
   note "move $1 $2"
   note "key $3"

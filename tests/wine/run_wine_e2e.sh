@@ -205,15 +205,15 @@ start_demo run3
 await start3 $((x + 470)) $((y + 250)) $khaki_face "main window's face" 20
 click $((x + 230)) $((y + 152))
 await random3 $rx $ry $red_light "random window's top-left corner"
-key $((rx + 100)) $((ry + 100)) Escape
+key_at $((rx + 100)) $((ry + 100)) Escape
 await escaped $((rx + rw - 1)) $((ry + rh - 1)) $black "random window ended by Escape"
 # The second random window: template 45, 22 from the main window's client origin, blue.
 click $((x + 230)) $((y + 152))
 r2x=$((x + $(ux 45))) r2y=$((y + $(uy 22)))
 await random3b $((r2x + 100)) $((r2y + rh - 10)) $blue_face "second random window"
-key $((r2x + 100)) $((r2y + rh - 10)) alt+F4
+key_at $((r2x + 100)) $((r2y + rh - 10)) alt+F4
 await altf4 $((r2x + 100)) $((r2y + rh - 10)) $black "second random window closed by Alt+F4"
-key $((x + 470)) $((y + 250)) Return
+key_at $((x + 470)) $((y + 250)) Return
 expect_exit run3
 
 if [ "$failures" != 0 ]; then
