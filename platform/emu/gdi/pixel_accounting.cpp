@@ -33,7 +33,7 @@ void count_cleared(uint64_t n) {
 }
 
 void observe_drawn(const Surface& surface, const RECT& rect) {
-    if (g_observer) g_observer(surface, rect, g_erasing ? WriteKind::erased : WriteKind::painted);
+    observe_write(surface, rect, g_erasing ? WriteKind::erased : WriteKind::painted);
 }
 
 void set_write_observer(WriteObserver observer) {
