@@ -1,7 +1,9 @@
 // The same drag and frame-resize steps, built natively (the emulation on the headless
-// host) and as a Win32 program (run under Wine): one skinned dialog, mouse messages sent
-// to it as the pointer would, each step timed from its message until the queue is empty
-// (everything handled and painted). Prints one line per scenario:
+// host, or with SIDE_BY_SIDE_X11 on the real-window host) and as a Win32 program (run
+// under Wine): one skinned dialog, mouse messages sent to it as the pointer would, each
+// step timed from its message until the queue is empty (everything handled and painted;
+// on the real-window host also presented, as the message loop does before it waits).
+// Prints one line per scenario:
 //   NAME steps=N p50_us=... p99_us=... max_us=...
 // bench/side_by_side.sh runs both builds and prints the ratios.
 #include "afx/afxwin.h"
@@ -10,7 +12,9 @@
 #include "skin/SkinDialog.h"
 #include "skin/SkinTemplate.h"
 
-#ifndef _WIN32
+#if defined(SIDE_BY_SIDE_X11)
+#include "host/x11/x11_host.h"
+#elif !defined(_WIN32)
 #include "host/headless/headless_host.h"
 #endif
 
@@ -18,6 +22,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +46,10 @@ void Pump() {
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);
     }
+#ifndef _WIN32
+    // What GetMessage does when the queue runs dry: the step's pixels go to the screen.
+    emu::host().present();
+#endif
 }
 
 class CDriverDialog : public CSkinDialog {
@@ -114,7 +124,15 @@ END_MESSAGE_MAP()
 } // namespace
 
 int main() {
-#ifndef _WIN32
+#if defined(SIDE_BY_SIDE_X11)
+    std::string error, note;
+    std::unique_ptr<emu::x11::X11Host> host = emu::x11::X11Host::open(error, note);
+    if (!host) {
+        std::fprintf(stderr, "resize_driver: %s\n", error.c_str());
+        return 2;
+    }
+    emu::set_host(host.get());
+#elif !defined(_WIN32)
     headless::HeadlessHost host;
     emu::set_host(&host);
 #endif
