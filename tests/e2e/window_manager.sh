@@ -3,7 +3,9 @@
 #
 #   wm_require NAME         returns 1 (after saying why) when the manager is not installed
 #   wm_start NAME DIR       openbox | i3 | xfwm4 (with an xfce4-panel along the bottom) |
-#                           mutter (GNOME's, compositing, no panel)
+#                           mutter (GNOME's, compositing, no panel) |
+#                           kwin (KDE's kwin_x11, with its compositor, no panel) |
+#                           kwin-nocompositor (the same with compositing turned off)
 #   wm_stop                 ends what wm_start started
 #
 # Each manager keeps its defaults, so the tests see what a new user sees; only what would
@@ -20,6 +22,7 @@ wm_require() {
   i3) set -- i3 i3-msg ;;
   xfwm4) set -- xfwm4 xfce4-panel dbus-run-session ;;
   mutter) set -- mutter dbus-run-session ;;
+  kwin | kwin-nocompositor) set -- kwin_x11 dbus-run-session python3 ;;
   *)
     echo "unknown window manager $1" >&2
     return 1
@@ -28,7 +31,7 @@ wm_require() {
   for tool in "$@" wmctrl xprop; do
     if ! command -v "$tool" >/dev/null; then
       echo "skipped: $tool is not installed (Debian packages openbox, i3-wm, xfwm4," \
-        "xfce4-panel, mutter, dbus-daemon, wmctrl, x11-utils)"
+        "xfce4-panel, mutter, kwin-x11, dbus-daemon, wmctrl, x11-utils, python3)"
       return 1
     fi
   done
@@ -73,6 +76,24 @@ _wm_xfce_panel_config() {
 EOF
 }
 
+# _wm_selection_owned NAME: some client owns the selection (a compositor owns _NET_WM_CM_Sn).
+# Asked through Xlib from python3: no command-line tool of x11-utils shows selections.
+_wm_selection_owned() {
+  python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(2)
+sys.exit(0 if x.XGetSelectionOwner(display, x.XInternAtom(display, sys.argv[1].encode(), 0)) else 1)
+EOF
+}
+
 # _wm_root_has PROPERTY: the root window carries the property.
 _wm_root_has() {
   xprop -root "$1" 2>/dev/null | grep -qv 'not found'
@@ -100,13 +121,24 @@ wm_start() {
     XDG_CONFIG_HOME="$dir/config" setsid dbus-run-session -- \
       mutter --x11 --replace --sm-disable >"$dir/wm.log" 2>&1 &
     ;;
+  kwin | kwin-nocompositor)
+    # Its settings and shortcuts come over its own bus; KWIN_COMPOSE=N turns compositing
+    # off. A private runtime directory keeps its sockets out of the shared one.
+    mkdir -m 700 "$dir/runtime"
+    local compose=()
+    [ "$name" = kwin ] || compose=(KWIN_COMPOSE=N)
+    XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" setsid dbus-run-session -- \
+      env "${compose[@]}" kwin_x11 --replace >"$dir/wm.log" 2>&1 &
+    ;;
   esac
   _wm_pid=$! # leads a process group of its own (setsid)
   local _
   for _ in $(seq 100); do
     if _wm_root_has _NET_SUPPORTING_WM_CHECK; then
       # The panel reserves its strip a moment after the manager starts.
-      if [ "$name" != xfwm4 ] || [ "$(wm_work_area | cut -d' ' -f4)" -lt 768 ]; then
+      # kwin's compositor takes over about a second after the manager.
+      if { [ "$name" != xfwm4 ] || [ "$(wm_work_area | cut -d' ' -f4)" -lt 768 ]; } &&
+        { [ "$name" != kwin ] || _wm_selection_owned _NET_WM_CM_S0; }; then
         # A manager announces itself before it has taken over the windows already there;
         # a program is started as a user would, on a desktop that has settled.
         sleep 1
@@ -144,7 +176,10 @@ wm_supports() {
 }
 
 wm_move_modifier() {
-  if [ "$_wm_name" = mutter ]; then echo super; else echo alt; fi
+  case $_wm_name in
+  mutter | kwin*) echo super ;;
+  *) echo alt ;;
+  esac
 }
 
 # i3 has no maximised state: tiling a floating window gives it the whole screen, and

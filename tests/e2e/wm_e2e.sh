@@ -3,7 +3,8 @@
 # starts it, driven with xdotool, and checked against what the X server shows (window
 # geometry and properties, and screenshots), never against what the program believes.
 #
-#   wm_e2e.sh WM SKINDEMO [CHECK=REASON...]        WM: openbox | i3 | xfwm4 | mutter
+#   wm_e2e.sh WM SKINDEMO [CHECK=REASON...]        WM: openbox | i3 | xfwm4 | mutter | kwin |
+#                                                      kwin-nocompositor
 #
 # DISPLAY must name an empty 1024 x 768 X server (xvfb_run.sh makes one); the script starts
 # the window manager itself. Each CHECK=REASON marks a check known to fail, REASON naming
