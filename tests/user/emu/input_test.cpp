@@ -83,8 +83,9 @@ TEST_F(Input, HidingATopLevelWindowTellsTheWindowNowUnderThePointer) {
     // Observed under Wine (X11, unmanaged windows, pointer moved by xdotool): a dialog
     // closed over its owner's button lets the button hear of the pointer at once, unless
     // a window covering the whole screen holds the pointer (the owner maximised on a
-    // screen without a task bar, say); hiding a full-screen window lets it go. A window
-    // hidden elsewhere sends nothing.
+    // screen without a task bar, say); hiding a full-screen window lets it go (seen with a
+    // dialog opened by a click and closed by Return; tests/probes/user_hide_under_pointer_probe
+    // has the cases). A window hidden elsewhere sends nothing.
     const RECT screen = emu::host().screen_rect();
     const int screen_cx = screen.right - screen.left, screen_cy = screen.bottom - screen.top;
     struct Case {
