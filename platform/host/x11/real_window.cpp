@@ -324,9 +324,10 @@ void RealWindow::reparented(xcb_window_t parent, int x, int y) {
     parent_ = parent;
     if (parent != x_.root()) {
         map_deadline_.reset(); // the window manager has it
-        // Where the frame goes, the window goes.
+        // Where the frame goes, the window goes; it may have gone before we listened.
         const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(conn_, parent, XCB_CW_EVENT_MASK, &mask);
+        ask_position();
     }
     if (parent == x_.root()) {
         const RECT a = placement_.actual();
