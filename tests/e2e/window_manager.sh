@@ -114,6 +114,17 @@ _wm_start_weston() {
   export WAYLAND_DISPLAY=skinkit-weston XDG_RUNTIME_DIR="$dir/runtime"
 }
 
+# Weston's X11 back end moves its pointer by the steps the X pointer takes, from where it
+# believes it is: from a start it had wrong (seen once in six runs, when the machine was
+# busy), the first clicks land elsewhere. Against the screen's corners both stop alike.
+_wm_weston_pointer_in_step() {
+  local corner
+  for corner in "0 0" "1023 767"; do
+    DISPLAY=$SCREEN_DISPLAY xdotool mousemove $corner
+    sleep 0.2
+  done
+}
+
 wm_start() {
   local name=$1 dir=$2
   _wm_name=$name
@@ -147,6 +158,7 @@ wm_start() {
     if _wm_root_has _NET_SUPPORTING_WM_CHECK; then
       # The panel reserves its strip a moment after the manager starts.
       if [ "$name" != xfwm4 ] || [ "$(wm_work_area | cut -d' ' -f4)" -lt 768 ]; then
+        [ "$name" != weston ] || _wm_weston_pointer_in_step
         # A manager announces itself before it has taken over the windows already there;
         # a program is started as a user would, on a desktop that has settled.
         sleep 1

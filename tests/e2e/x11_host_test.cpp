@@ -424,6 +424,17 @@ protected:
         settle();
     }
     uint32_t at(int x, int y) { return x11_screen::pixel(x, y); }
+    // The xdotool command's click reaches the window as a press and a release at (x, y) of
+    // its client area.
+    void expect_click_lands(const char* command, LONG x, LONG y) {
+        g_mouse.clear();
+        ASSERT_EQ(std::system(command), 0);
+        for (int i = 0; i < 6 && g_mouse.size() < 2; ++i)
+            next_input();
+        ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+        EXPECT_EQ(g_last_press.x, x);
+        EXPECT_EQ(g_last_press.y, y);
+    }
     RECT rect_of(HWND hwnd) {
         RECT r;
         GetWindowRect(hwnd, &r);
@@ -525,12 +536,7 @@ TEST_F(X11HostTest, PointerWarpsAndComesBackAsInput) {
     EXPECT_EQ(pt.y, 70);
 
     if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
-    ASSERT_EQ(std::system("xdotool click 1"), 0);
-    for (int i = 0; i < 4 && g_mouse.size() < 2; ++i)
-        next_input();
-    ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
-    EXPECT_EQ(g_last_press.x, 20);
-    EXPECT_EQ(g_last_press.y, 20);
+    expect_click_lands("xdotool click 1", 20, 20);
 }
 
 TEST_F(X11HostTest, KeysOfTheFocusedWindowComeBackAsVirtualKeys) {
@@ -635,12 +641,7 @@ TEST_F(X11HostTest, WindowPlacedByAnotherClientIsPlacedInTheEmulation) {
     EXPECT_EQ(at(799, 499), kRed) << "the new part painted";
 
     if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
-    ASSERT_EQ(std::system("xdotool mousemove 110 170 click 1"), 0);
-    for (int i = 0; i < 6 && g_mouse.size() < 2; ++i)
-        next_input();
-    ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
-    EXPECT_EQ(g_last_press.x, 10);
-    EXPECT_EQ(g_last_press.y, 20);
+    expect_click_lands("xdotool mousemove 110 170 click 1", 10, 20);
 }
 
 // The server's answers to the program's own moves are no news: the window does not jump
@@ -710,13 +711,7 @@ TEST_F(X11HostTest, WindowFollowsItsFrameMovedWithoutAWord) {
     EXPECT_EQ(at(200, 150), kRed);
 
     if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
-    g_mouse.clear();
-    ASSERT_EQ(std::system("xdotool mousemove 210 170 click 1"), 0);
-    for (int i = 0; i < 6 && g_mouse.size() < 2; ++i)
-        next_input();
-    ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
-    EXPECT_EQ(g_last_press.x, 10);
-    EXPECT_EQ(g_last_press.y, 20);
+    expect_click_lands("xdotool mousemove 210 170 click 1", 10, 20);
 }
 
 // A window manager taking over the screen may lose a map asked of it meanwhile (openbox,
