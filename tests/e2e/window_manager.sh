@@ -3,6 +3,7 @@
 #
 #   wm_require NAME         returns 1 (after saying why) when the manager is not installed
 #   wm_start NAME DIR       openbox | i3 | xfwm4 (with an xfce4-panel along the bottom) |
+#                           xfwm4-compositor (compositing, no panel) |
 #                           mutter (GNOME's, compositing, no panel)
 #   wm_stop                 ends what wm_start started
 #
@@ -19,6 +20,7 @@ wm_require() {
   openbox) set -- openbox ;;
   i3) set -- i3 i3-msg ;;
   xfwm4) set -- xfwm4 xfce4-panel dbus-run-session ;;
+  xfwm4-compositor) set -- xfwm4 dbus-run-session ;;
   mutter) set -- mutter dbus-run-session ;;
   *)
     echo "unknown window manager $1" >&2
@@ -94,6 +96,10 @@ wm_start() {
     # The panel and the manager read their settings over a private D-Bus session.
     XDG_CONFIG_HOME="$dir/config" setsid dbus-run-session -- sh -c \
       'xfwm4 --compositor=off & xfce4-panel & wait' >"$dir/wm.log" 2>&1 &
+    ;;
+  xfwm4-compositor)
+    XDG_CONFIG_HOME="$dir/config" setsid dbus-run-session -- \
+      xfwm4 --compositor=on >"$dir/wm.log" 2>&1 &
     ;;
   mutter)
     # As an X11 window and compositing manager; its settings come over its own bus.
