@@ -25,11 +25,16 @@ void FrameCensus::count(const std::vector<uint32_t>& frame) {
     auto it = known_.find(h);
     if (it != known_.end()) {
         last_size_ = references_[size_t(it->second)].size;
+        shown_.push_back(last_size_);
         return;
     }
     last_size_ = -1;
     ++wrong_;
-    if (wrong_seen_[h]++ == 0 && kept_.size() < kKeptWrong) kept_.push_back(frame);
+    if (wrong_seen_[h]++ == 0 && kept_.size() < kKeptWrong) {
+        kept_.push_back(frame);
+        first_seen_.push_back(shown_.size());
+    }
+    shown_.push_back(-1);
 }
 
 std::vector<std::string> FrameCensus::describe_wrong(uint32_t desktop,
@@ -38,6 +43,8 @@ std::vector<std::string> FrameCensus::describe_wrong(uint32_t desktop,
     if (!save_dir.empty()) {
         std::error_code ignored; // a directory that cannot be made shows as files not written
         std::filesystem::create_directories(save_dir, ignored);
+        for (const Reference& r : references_)
+            save(save_dir + "/size-" + std::to_string(r.size) + ".ppm", r.picture);
     }
     for (size_t k = 0; k < kept_.size(); ++k) {
         const std::vector<uint32_t>& frame = kept_[k];
@@ -65,16 +72,21 @@ std::vector<std::string> FrameCensus::describe_wrong(uint32_t desktop,
                 else
                     ++other;
             }
-        char line[256];
+        // The sizes shown last before it and first after it.
+        int before = -1, after = -1;
+        for (size_t i = first_seen_[k]; i-- > 0 && before < 0;)
+            before = shown_[i];
+        for (size_t i = first_seen_[k] + 1; i < shown_.size() && after < 0; ++i)
+            after = shown_[i];
+        char line[320];
         std::snprintf(line, sizeof line,
-                      "wrong picture %zu: nearest size #%d, %zu pixels differ in (%d,%d)-(%d,%d)"
-                      " of the region: %zu black, %zu desktop, %zu other",
-                      k, references_[best].size, best_diff, left, top, right + 1, bottom + 1, black,
-                      behind, other);
+                      "wrong picture %zu (after size #%d, before #%d): nearest size #%d, %zu pixels"
+                      " differ in (%d,%d)-(%d,%d) of the region: %zu black, %zu desktop, %zu other",
+                      k, before, after, references_[best].size, best_diff, left, top, right + 1,
+                      bottom + 1, black, behind, other);
         lines.push_back(line);
         if (!save_dir.empty()) {
             save(save_dir + "/wrong-" + std::to_string(k) + ".ppm", frame);
-            save(save_dir + "/ref-" + std::to_string(k) + ".ppm", ref);
         }
     }
     return lines;

@@ -38,7 +38,7 @@ public:
 
     // What the kept wrong frames show against the nearest reference, one line each;
     // `desktop` is the colour of the desktop behind the window. With `save_dir`, writes
-    // each as wrong-N.ppm beside its reference ref-N.ppm.
+    // each as wrong-N.ppm there, and the pictures learnt as size-N.ppm.
     std::vector<std::string> describe_wrong(uint32_t desktop, const std::string& save_dir) const;
 
 private:
@@ -56,6 +56,8 @@ private:
     int last_size_ = -1;
     std::map<uint64_t, size_t> wrong_seen_; // fingerprint -> how often
     std::vector<std::vector<uint32_t>> kept_;
+    std::vector<size_t> first_seen_; // of each kept picture, in shown_
+    std::vector<int> shown_;         // each frame's size, -1 for a wrong one
 };
 
 } // namespace desktop_probe

@@ -15,8 +15,8 @@
 // pixmap compositing window managers draw the desktop from) in that colour, so that the
 // desktop behind the window shows.
 //
-// Prints one summary line and a line per wrong picture kept (--save writes them as PPM
-// beside the nearest learnt picture). Exit status: 0 no wrong frame, 1 wrong frames,
+// Prints one summary line and a line per wrong picture kept (--save writes them as PPM,
+// and the learnt pictures too). Exit status: 0 no wrong frame, 1 wrong frames,
 // 2 bad arguments or no window, 3 the measurement itself failed (the screen did not
 // settle, the window did not take the sizes asked for, or fewer than --min-frames frames
 // were read during the drag).

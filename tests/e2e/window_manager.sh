@@ -3,7 +3,7 @@
 #
 #   wm_require NAME         returns 1 (after saying why) when the manager is not installed
 #   wm_start NAME DIR       openbox | i3 | xfwm4 (with an xfce4-panel along the bottom) |
-#                           xfwm4-compositor (compositing, no panel) |
+#                           xfwm4-compositor (compositing, no panel, no shadows) |
 #                           mutter (GNOME's, compositing, no panel)
 #   wm_stop                 ends what wm_start started
 #
@@ -75,6 +75,23 @@ _wm_xfce_panel_config() {
 EOF
 }
 
+# The compositor draws shadows around windows as it likes, also while they are resized:
+# without them, what the screen shows around a window is the desktop alone.
+_wm_xfwm4_no_shadows() {
+  local channels="$1/config/xfce4/xfconf/xfce-perchannel-xml"
+  mkdir -p "$channels"
+  cat >"$channels/xfwm4.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="show_frame_shadow" type="bool" value="false"/>
+    <property name="show_popup_shadow" type="bool" value="false"/>
+    <property name="show_dock_shadow" type="bool" value="false"/>
+  </property>
+</channel>
+EOF
+}
+
 # _wm_root_has PROPERTY: the root window carries the property.
 _wm_root_has() {
   xprop -root "$1" 2>/dev/null | grep -qv 'not found'
@@ -98,6 +115,7 @@ wm_start() {
       'xfwm4 --compositor=off & xfce4-panel & wait' >"$dir/wm.log" 2>&1 &
     ;;
   xfwm4-compositor)
+    _wm_xfwm4_no_shadows "$dir"
     XDG_CONFIG_HOME="$dir/config" setsid dbus-run-session -- \
       xfwm4 --compositor=on >"$dir/wm.log" 2>&1 &
     ;;
