@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Wrong frames during fast frame drags of skindemo, counted from outside the program by
-# bench/desktop/frame_watch (see there what counts as wrong), in each desktop:
+# frame_watch (bench/desktop/frame_watch.cpp says what counts as wrong), in each desktop:
 #
 #   bare         Xvfb with no window manager and a black root
 #   desktop      the same with a coloured root, so that the desktop behind shows
 #   openbox      openbox (stacking, no compositor), coloured root
-#   xfwm4        xfwm4 with its compositor on, coloured root
+#   xfwm4        xfwm4 with its compositor on (and no shadows), coloured root
 #   mutter       mutter (compositing), coloured root
 #
 #   bench/resize_frames.sh [ROUNDS] [DESKTOP...]        (default 5 rounds; bare desktop
@@ -40,7 +40,7 @@ if [ "${1:-}" = --one ]; then
   for corner in br tl; do
     save=()
     [ -z "${FRAME_WATCH_SAVE:-}" ] || save=(--save "$FRAME_WATCH_SAVE/$desktop-$round-$corner")
-    line=$("$native/bench/frame_watch" --corner $corner --seed "$round" "${colour[@]}" \
+    line=$("$native/tests/e2e/frame_watch" --corner $corner --seed "$round" "${colour[@]}" \
       "${save[@]}" "$title" 2>&1)
     echo "$desktop $corner $line" >>"$out"
   done
@@ -53,7 +53,7 @@ rounds=${1:-5}
 shift
 desktops=("$@")
 [ ${#desktops[@]} -gt 0 ] || desktops=(bare desktop openbox xfwm4)
-for file in "$native/skindemo" "$native/bench/frame_watch"; do
+for file in "$native/skindemo" "$native/tests/e2e/frame_watch"; do
   [ -x "$file" ] || {
     echo "missing $file: build the native preset first" >&2
     exit 1
