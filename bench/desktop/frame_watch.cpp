@@ -103,7 +103,8 @@ void paint_desktop(Display* display, uint32_t rgb) {
     const Window root = RootWindow(display, screen);
     const unsigned w = unsigned(DisplayWidth(display, screen)),
                    h = unsigned(DisplayHeight(display, screen));
-    const Pixmap pixmap = XCreatePixmap(display, root, w, h, unsigned(DefaultDepth(display, screen)));
+    const Pixmap pixmap =
+        XCreatePixmap(display, root, w, h, unsigned(DefaultDepth(display, screen)));
     GC gc = XCreateGC(display, pixmap, 0, nullptr);
     XSetForeground(display, gc, rgb);
     XFillRectangle(display, pixmap, gc, 0, 0, w, h);
@@ -205,10 +206,9 @@ int run(const Options& o) {
         const Rect want = drag.window(t), got = probe.geometry(window);
         if (got.x != want.x || got.y != want.y || got.width != want.width ||
             got.height != want.height) {
-            std::fprintf(stderr,
-                         "frame_watch: size #%d: the window is %dx%d at %d,%d, not %dx%d at %d,%d\n",
-                         t, got.width, got.height, got.x, got.y, want.width, want.height, want.x,
-                         want.y);
+            std::fprintf(
+                stderr, "frame_watch: size #%d: the window is %dx%d at %d,%d, not %dx%d at %d,%d\n",
+                t, got.width, got.height, got.x, got.y, want.width, want.height, want.x, want.y);
             probe.button(false);
             return 3;
         }

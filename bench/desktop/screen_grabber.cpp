@@ -55,8 +55,8 @@ bool ScreenGrabber::grab(std::vector<uint32_t>& pixels) {
     if (shared_) {
         if (!XShmGetImage(display_, root, image_, region_.x, region_.y, AllPlanes)) return false;
         for (size_t y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(
-                image_->data + y * size_t(image_->bytes_per_line));
+            const auto* row = reinterpret_cast<const uint32_t*>(image_->data +
+                                                                y * size_t(image_->bytes_per_line));
             for (size_t x = 0; x < width; ++x)
                 pixels[y * width + x] = row[x] & 0xffffff;
         }

@@ -446,20 +446,13 @@ TEST_F(X11HostTest, RealWindowsStackInTheEmulatedOrder) {
     EXPECT_EQ(at(180, 180), kBlue);
 }
 
-// The server keeps no copy of a covered window (no background either, so that a resize
-// shows no black): what another window covered is sent again when it is exposed.
-TEST_F(X11HostTest, ExposedPartIsSentAgain) {
+// The server keeps the window's picture as its background: what another window covered
+// is painted again by the server itself, before the host hears of the exposure.
+TEST_F(X11HostTest, ExposedPartComesBackAtOnce) {
     window(40, 50, 120, 80, kRed);
     x11_screen::cover(60, 60, 50, 40);
     ASSERT_EQ(at(70, 70), 0xFFFFFFu);
     x11_screen::uncover();
-    std::thread later([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        x11_screen::move_pointer(150, 120); // inside the window: input that wakes the host
-    });
-    ASSERT_TRUE(host_->wait_for_input());
-    later.join();
-    host_->round_trip();
     EXPECT_EQ(at(70, 70), kRed);
     EXPECT_EQ(at(109, 99), kRed);
 }

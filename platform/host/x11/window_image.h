@@ -1,7 +1,8 @@
-// Sends boxes of an emulated surface to a real window (or its picture): through a shared-memory segment
-// when the server takes one, else in plain PutImage requests. Nothing waits for the
-// server: the segment is a ring, each box packed into a part the server has finished
-// with (its completion events say which); when the ring is full, the box waits.
+// Sends boxes of an emulated surface to a real window, or to the picture the server keeps
+// of it: through a shared-memory segment when the server takes one, else in plain
+// PutImage requests. Nothing waits for the server: the segment is a ring, each box packed
+// into a part the server has finished with (its completion events say which); when the
+// ring is full, the box waits.
 #pragma once
 
 #include <cstddef> // before the emulation's headers, which use size_t
