@@ -3,7 +3,9 @@
 // under Wine): one skinned dialog, mouse messages sent to it as the pointer would, each
 // step timed from its message until the queue is empty (everything handled and painted;
 // on the real-window host also presented, as the message loop does before it waits).
-// Prints one line per scenario:
+// Steps come one per SIDE_BY_SIDE_PACE_MS milliseconds (default 1, a 1000 Hz mouse; 0 sends
+// them back to back), the wait outside the timed step, so that neither build is judged by
+// how it copes with a backlog no hand makes. Prints one line per scenario:
 //   NAME steps=N p50_us=... p99_us=... max_us=...
 // bench/side_by_side.sh runs both builds and prints the ratios.
 #include "afx/afxwin.h"
@@ -22,8 +24,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -33,6 +37,11 @@ const UINT kCaptionStyle =
 const int kLeft = 40, kTop = 40, kWidth = 600, kHeight = 300;
 const int kSteps = 400, kSwing = 48;
 const UINT WM_RUN_SCENARIOS = WM_APP + 1;
+
+int PaceMs() {
+    const char* pace = std::getenv("SIDE_BY_SIDE_PACE_MS");
+    return pace ? std::atoi(pace) : 1;
+}
 
 double Quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
@@ -78,7 +87,9 @@ protected:
         ::SendMessage(hTarget, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
         Pump();
         std::vector<double> steps;
+        const std::chrono::milliseconds pace(PaceMs());
         for (int i = 0; i < kSteps; i++) {
+            if (pace.count() > 0) std::this_thread::sleep_for(pace);
             int sign = (i / kSwing) % 2 == 0 ? 1 : -1;
             pt.x += sign * dir.x, pt.y += sign * dir.y;
             client = pt;
