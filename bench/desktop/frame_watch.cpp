@@ -9,7 +9,8 @@
 // corner grows the window, the top-left one shrinks it), waiting at each until the screen
 // settles, to learn the program's picture at every size. Then, with the button still
 // held, it jumps among those sizes without waiting: mostly 1 or 2 sizes at a time, now
-// and then to any of them, a few milliseconds apart. Meanwhile a second thread reads the
+// and then to any of them, a few milliseconds apart, for --steps steps and until
+// --min-frames frames have been read (within a minute). Meanwhile a second thread reads the
 // region the window may cover from the screen as often as the server lets it, and every
 // frame must be one of the learnt pictures. --desktop first paints the root (and the
 // pixmap compositing window managers draw the desktop from) in that colour, so that the
@@ -42,7 +43,7 @@ using namespace desktop_probe;
 namespace {
 
 constexpr int kStepX = 5, kStepY = 3;
-constexpr double kQuietMs = 250, kSettleTimeoutMs = 5000;
+constexpr double kQuietMs = 250, kSettleTimeoutMs = 5000, kWalkLimitMs = 60000;
 
 struct Options {
     bool bottom_right = true;
@@ -216,7 +217,7 @@ int run(const Options& o) {
     }
 
     std::atomic<bool> walking{true}, stop{false};
-    size_t frames_in_walk = 0;
+    std::atomic<size_t> frames_in_walk{0};
     std::thread reader([&] {
         std::vector<uint32_t> frame;
         while (!stop) {
@@ -228,7 +229,13 @@ int run(const Options& o) {
     std::mt19937 rng(o.seed);
     const double walk_start = now_ms();
     int t = o.sizes - 1;
-    for (int i = 0; i < o.steps; ++i) {
+    // A slow machine reads fewer frames per step: the walk goes on until it has read
+    // --min-frames, within kWalkLimitMs.
+    int steps = 0;
+    for (int i = 0; i < o.steps ||
+                    (int(frames_in_walk) < o.min_frames && now_ms() - walk_start < kWalkLimitMs);
+         ++i) {
+        steps = i + 1;
         if (rng() % 100 < 80) {
             const int d = 1 + int(rng() % 2);
             t += rng() % 2 ? d : -d;
@@ -252,8 +259,8 @@ int run(const Options& o) {
     std::printf("%s, corner %s: %d sizes, %d steps in %.0f ms; %zu frames read during the drag "
                 "(%zu in all, %zu changes of picture), %zu wrong (%zu different pictures)%s\n",
                 composited ? "composited" : "not composited",
-                o.bottom_right ? "bottom-right" : "top-left", o.sizes, o.steps, walk_ms,
-                frames_in_walk, census.frames(), census.changes(), census.wrong(),
+                o.bottom_right ? "bottom-right" : "top-left", o.sizes, steps, walk_ms,
+                size_t(frames_in_walk), census.frames(), census.changes(), census.wrong(),
                 census.wrong_pictures(),
                 settled_right ? "" : "; the settled picture is not the last size's");
     for (const std::string& line : census.describe_wrong(desktop, o.save_dir))
@@ -261,7 +268,7 @@ int run(const Options& o) {
     if (census.wrong() > 0 || !settled_right) return 1;
     if (int(frames_in_walk) < o.min_frames) {
         std::fprintf(stderr, "frame_watch: only %zu frames read during the drag, fewer than %d\n",
-                     frames_in_walk, o.min_frames);
+                     size_t(frames_in_walk), o.min_frames);
         return 3;
     }
     return 0;

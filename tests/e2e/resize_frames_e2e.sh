@@ -7,9 +7,10 @@
 #
 #   resize_frames_e2e.sh WM SKINDEMO FRAME_WATCH         WM: none | openbox | ...
 #
-# DISPLAY must name an empty X server (xvfb_run.sh makes one). Each drag must read at
-# least 500 frames, else the check says nothing and fails. Exits 77 (skipped) when the
-# window manager is not installed, 1 on a wrong frame or a failed measurement.
+# DISPLAY must name an empty X server (xvfb_run.sh makes one). Each drag reads at least
+# 500 frames (it goes on until it has), else the check says nothing and fails. Exits 77
+# (skipped) when the window manager is not installed, 1 on a wrong frame or a failed
+# measurement.
 set -uo pipefail
 
 wm=$1
