@@ -671,6 +671,7 @@ TEST_F(X11HostTest, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
     ASSERT_TRUE(x11_screen::answer_configure());
     EXPECT_EQ(at(299, 199), kRed);
     EXPECT_EQ(at(250, 180), kRed);
+    x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
 }
 
 // A window manager taking over the screen may lose a map asked of it meanwhile (openbox,
