@@ -3,6 +3,7 @@
 #
 #   wm_require NAME         returns 1 (after saying why) when the manager is not installed
 #   wm_start NAME DIR       openbox | i3 | xfwm4 (with an xfce4-panel along the bottom) |
+#                           xfwm4-compositor (compositing, no panel, no shadows) |
 #                           mutter (GNOME's, compositing, no panel) |
 #                           kwin (KDE's kwin_x11, with its compositor, no panel) |
 #                           kwin-nocompositor (the same with compositing turned off) |
@@ -32,6 +33,7 @@ wm_require() {
   openbox) set -- openbox ;;
   i3) set -- i3 i3-msg ;;
   xfwm4) set -- xfwm4 xfce4-panel dbus-run-session ;;
+  xfwm4-compositor) set -- xfwm4 dbus-run-session ;;
   mutter) set -- mutter dbus-run-session ;;
   kwin | kwin-nocompositor) set -- kwin_x11 dbus-run-session python3 ;;
   weston) set -- weston Xwayland ;;
@@ -107,6 +109,23 @@ sys.exit(0 if x.XGetSelectionOwner(display, x.XInternAtom(display, sys.argv[1].e
 EOF
 }
 
+# The compositor draws shadows around windows as it likes, also while they are resized:
+# without them, what the screen shows around a window is the desktop alone.
+_wm_xfwm4_no_shadows() {
+  local channels="$1/config/xfce4/xfconf/xfce-perchannel-xml"
+  mkdir -p "$channels"
+  cat >"$channels/xfwm4.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="show_frame_shadow" type="bool" value="false"/>
+    <property name="show_popup_shadow" type="bool" value="false"/>
+    <property name="show_dock_shadow" type="bool" value="false"/>
+  </property>
+</channel>
+EOF
+}
+
 # _wm_root_has PROPERTY: the root window carries the property.
 _wm_root_has() {
   xprop -root "$1" 2>/dev/null | grep -qv 'not found'
@@ -164,6 +183,11 @@ wm_start() {
     # The panel and the manager read their settings over a private D-Bus session.
     XDG_CONFIG_HOME="$dir/config" setsid dbus-run-session -- sh -c \
       'xfwm4 --compositor=off & xfce4-panel & wait' >"$dir/wm.log" 2>&1 &
+    ;;
+  xfwm4-compositor)
+    _wm_xfwm4_no_shadows "$dir"
+    XDG_CONFIG_HOME="$dir/config" setsid dbus-run-session -- \
+      xfwm4 --compositor=on >"$dir/wm.log" 2>&1 &
     ;;
   mutter)
     # As an X11 window and compositing manager; its settings come over its own bus.

@@ -495,20 +495,13 @@ TEST_F(X11HostTest, RealWindowsStackInTheEmulatedOrder) {
     EXPECT_EQ(at(180, 180), kBlue);
 }
 
-// The server keeps no copy of a covered window (no background either, so that a resize
-// shows no black): what another window covered is sent again when it is exposed.
-TEST_F(X11HostTest, ExposedPartIsSentAgain) {
+// The server keeps the window's picture as its background: what another window covered
+// is painted again by the server itself, before the host hears of the exposure.
+TEST_F(X11HostTest, ExposedPartComesBackAtOnce) {
     window(40, 50, 120, 80, kRed);
     x11_screen::cover(60, 60, 50, 40);
     ASSERT_EQ(at(70, 70), 0xFFFFFFu);
     x11_screen::uncover();
-    std::thread later([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        x11_screen::move_pointer(150, 120); // inside the window: input that wakes the host
-    });
-    ASSERT_TRUE(host_->wait_for_input());
-    later.join();
-    host_->round_trip();
     EXPECT_EQ(at(70, 70), kRed);
     EXPECT_EQ(at(109, 99), kRed);
 }
@@ -712,6 +705,45 @@ TEST_F(X11HostTest, WindowFollowsItsFrameMovedWithoutAWord) {
 
     if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
     expect_click_lands("xdotool mousemove 210 170 click 1", 10, 20);
+}
+
+// Under a window manager the size changes when the manager applies it: the server then
+// paints the whole window from the picture kept for that size, at once (its new part
+// neither black nor the frame's white, its old part not cut from the old size). The next
+// size is asked only once the manager has answered, so the kept picture is always the one
+// for the size it applies.
+TEST_F(X11HostTest, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
+    x11_screen::frame_windows();
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    ASSERT_EQ(x11_screen::configures_waiting(), 0); // framed and shown
+    // The host hears of its frame with the next input.
+    auto wake_host = [this](int x, int y) {
+        std::thread later([x, y] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            x11_screen::move_pointer(x, y);
+        });
+        ASSERT_TRUE(host_->wait_for_input());
+        later.join();
+        settle();
+    };
+    wake_host(100, 90);
+    ASSERT_EQ(at(100, 90), kRed);
+
+    MoveWindow(hwnd, 40, 50, 200, 120, TRUE);
+    settle();
+    MoveWindow(hwnd, 40, 50, 260, 150, TRUE);
+    settle();
+    EXPECT_EQ(x11_screen::configures_waiting(), 1) << "asked again before the answer";
+    ASSERT_TRUE(x11_screen::answer_configure());
+    for (POINT p : {POINT{239, 169}, POINT{159, 129}, POINT{200, 60}, POINT{60, 160}})
+        EXPECT_EQ(at(p.x, p.y), kRed) << "(" << p.x << "," << p.y << ") at once";
+
+    wake_host(110, 95); // the answer, and the next size goes
+    EXPECT_EQ(x11_screen::configures_waiting(), 1);
+    ASSERT_TRUE(x11_screen::answer_configure());
+    EXPECT_EQ(at(299, 199), kRed);
+    EXPECT_EQ(at(250, 180), kRed);
+    x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
 }
 
 // A window manager taking over the screen may lose a map asked of it meanwhile (openbox,

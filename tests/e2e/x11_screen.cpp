@@ -4,11 +4,16 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <deque>
+#include <map>
+
 namespace x11_screen {
 
 namespace {
 Display* display = nullptr;
 Window cover_window = 0;
+std::map<Window, Window> frames;             // window -> its frame
+std::deque<XConfigureRequestEvent> requests; // waiting, oldest first
 } // namespace
 
 bool open() {
@@ -83,6 +88,51 @@ void uncover() {
 void refuse_requests() {
     XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
     XSync(display, False);
+}
+
+void frame_windows() {
+    frames.clear();
+    requests.clear();
+    XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
+    XSync(display, False);
+}
+
+int configures_waiting() {
+    XSync(display, False);
+    while (XPending(display)) {
+        XEvent e;
+        XNextEvent(display, &e);
+        // Stacking requests alone are no move or size: let them be.
+        const unsigned long geometry = CWX | CWY | CWWidth | CWHeight;
+        if (e.type == ConfigureRequest && (e.xconfigurerequest.value_mask & geometry))
+            requests.push_back(e.xconfigurerequest);
+        if (e.type != MapRequest) continue;
+        const Window window = e.xmaprequest.window;
+        XWindowAttributes a;
+        XGetWindowAttributes(display, window, &a);
+        const Window frame = XCreateSimpleWindow(display, DefaultRootWindow(display), a.x, a.y,
+                                                 unsigned(a.width), unsigned(a.height), 0, 0,
+                                                 WhitePixel(display, DefaultScreen(display)));
+        // The window's own requests now come to the frame's manager.
+        XSelectInput(display, frame, SubstructureRedirectMask);
+        XReparentWindow(display, window, frame, 0, 0);
+        XMapWindow(display, window);
+        XMapWindow(display, frame);
+        frames[window] = frame;
+    }
+    XSync(display, False);
+    return int(requests.size());
+}
+
+bool answer_configure() {
+    configures_waiting();
+    if (requests.empty()) return false;
+    const XConfigureRequestEvent r = requests.front();
+    requests.pop_front();
+    XMoveResizeWindow(display, frames[r.window], r.x, r.y, unsigned(r.width), unsigned(r.height));
+    XResizeWindow(display, r.window, unsigned(r.width), unsigned(r.height));
+    XSync(display, False);
+    return true;
 }
 
 void ask_to_close(unsigned long window) {

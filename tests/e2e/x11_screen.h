@@ -27,6 +27,14 @@ void uncover();
 // move, size and map request of other clients to us, and we carry none of them out (a
 // desktop that refuses programmatic moves). Ends when the connection closes.
 void refuse_requests();
+// Takes the window manager's part as a reparenting one that answers only when told: each
+// window mapped is put in a frame of its own and shown; move and size requests wait.
+void frame_windows();
+// Frames the windows mapped since; then how many move and size requests wait.
+int configures_waiting();
+// Carries out the oldest request waiting, on the frame first and then on the window, as a
+// reparenting window manager does. False when none waits.
+bool answer_configure();
 // Asks the window's client to close it (WM_DELETE_WINDOW), as a window manager's close
 // button does.
 void ask_to_close(unsigned long window);

@@ -28,6 +28,9 @@ constexpr uint32_t kNetWmStateRemove = 0, kNetWmStateAdd = 1;
 // A window manager that minimises does so at once; one that has not within this time
 // will not (a tiling window manager, or none at all).
 constexpr DWORD kIconifyMs = 500;
+// A window manager answers a configure at once (ICCCM: with a synthetic ConfigureNotify
+// where it changes nothing); one that has not within this time will not.
+constexpr DWORD kConfigureAnswerMs = 200;
 // A window manager that is taking over the screen may lose a map asked of it meanwhile
 // (openbox, right after it announces itself): a window that has neither been shown nor
 // framed within this time is asked for again.
@@ -80,8 +83,9 @@ void send_to_root(const XConnection& x, xcb_window_t about, xcb_atom_t type,
 
 xcb_window_t create_x_window(const XConnection& x, const RECT& r) {
     const xcb_window_t window = xcb_generate_id(x.conn());
-    // No background: the server leaves the old pixels rather than clearing to black
-    // before our picture arrives; north-west gravity keeps them in place on a resize.
+    // No background until the window's picture is kept as one: the server leaves the old
+    // pixels rather than clearing to black; north-west gravity keeps them in place on a
+    // resize made at once (no window manager).
     const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, XCB_GRAVITY_NORTH_WEST,
                                XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
                                    XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_BUTTON_PRESS |
@@ -100,9 +104,11 @@ xcb_window_t create_x_window(const XConnection& x, const RECT& r) {
 
 RealWindow::RealWindow(const XConnection& x, HWND hwnd, xcb_window_t owner)
     : x_(x), conn_(x.conn()), hwnd_(hwnd), window_(create_x_window(x, real_rect_of(hwnd))),
-      image_(conn_, window_, x.shared_memory()), placement_(real_rect_of(hwnd)),
-      parent_(x.root()), size_{placement_.actual().right - placement_.actual().left,
-                               placement_.actual().bottom - placement_.actual().top} {
+      image_(conn_, window_, x.shared_memory()), picture_(conn_, window_, x.screen().root_depth),
+      placement_(real_rect_of(hwnd)), parent_(x.root()),
+      size_{placement_.actual().right - placement_.actual().left,
+            placement_.actual().bottom - placement_.actual().top},
+      configured_(real_rect_of(hwnd)) {
     exposed_all(); // nothing sent yet
     set_hints(owner);
     set_title(window_text(hwnd));
@@ -155,13 +161,15 @@ void RealWindow::set_placement_hints(const RECT& r) {
     set_cardinals(conn_, window_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hints);
 }
 
-void RealWindow::configure(const RECT& r) {
+uint16_t RealWindow::configure(const RECT& r) {
+    configured_ = r;
     const uint32_t geometry[] = {uint32_t(r.left), uint32_t(r.top), uint32_t(r.right - r.left),
                                  uint32_t(r.bottom - r.top)};
-    xcb_configure_window(conn_, window_,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                             XCB_CONFIG_WINDOW_HEIGHT,
-                         geometry);
+    return uint16_t(xcb_configure_window(conn_, window_,
+                                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
+                                             XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                                         geometry)
+                        .sequence);
 }
 
 void RealWindow::set_title(const std::string& title) {
@@ -191,7 +199,14 @@ bool RealWindow::sync(DWORD now) {
     // A minimised window keeps its real place; Windows parks it far off screen.
     if (!iconic) {
         if (placement_.request(r, now)) {
-            configure(r);
+            // A window on screen takes its new place and size together with the picture
+            // painted for them; the painting is still to come.
+            if (visible_ && !iconic_) {
+                owed_ = r;
+            } else {
+                configure(r);
+                owed_.reset();
+            }
             if (!visible_) set_placement_hints(r);
         }
     }
@@ -232,15 +247,43 @@ bool RealWindow::sync(DWORD now) {
     return mapped;
 }
 
-void RealWindow::present() {
-    if (!on_screen()) return;
+void RealWindow::present(DWORD now) {
+    // The window manager has yet to apply the size the picture was made for.
+    if (asked_) return;
     const Surface* surface = window_surface(hwnd_);
-    if (!surface || surface->width <= 0 || surface->height <= 0) return;
-    DirtyBoxes unsent;
-    for (const Box& box : upload_boxes(*surface, lost_, surface->width, surface->height))
-        if (!image_.put(*surface, box)) unsent.add(box);
-    mark_presented(hwnd_);
-    lost_ = unsent;
+    const bool draw = on_screen() && surface && surface->width > 0 && surface->height > 0;
+    if (draw) {
+        if (!picture_.fit(surface->width, surface->height))
+            lost_.add(0, 0, surface->width, surface->height); // a new picture holds nothing
+        image_.set_target(picture_.pixmap());
+        DirtyBoxes unsent;
+        for (const Box& box : upload_boxes(*surface, lost_, surface->width, surface->height))
+            (image_.put(*surface, box) ? unshown_ : unsent).add(box);
+        mark_presented(hwnd_);
+        lost_ = unsent;
+    }
+    // The place and size go once the picture for them is whole.
+    if (owed_ && (!draw || lost_.empty())) {
+        const RECT r = *owed_;
+        owed_.reset();
+        const bool resize = !same_size(r, configured_);
+        const uint16_t sequence = configure(r);
+        if (parent_ != x_.root() && draw)
+            asked_ = Asked{sequence, now + kConfigureAnswerMs,
+                           SIZE{r.right - r.left, r.bottom - r.top}, resize};
+    }
+    // A window manager applies a size later, and the server then paints the whole window
+    // from the picture (forget gravity). Until then the picture would show cut to the old
+    // size, as it would while the size waits for room for its picture. Without a window
+    // manager the size is the window's at once, the part that came into view painted from
+    // the picture: the rest changes in the same flush.
+    if (asked_ && asked_->resize) {
+        unshown_.clear();
+    } else if (!owed_ || same_size(*owed_, configured_)) {
+        for (const Box& box : unshown_)
+            picture_.show(box);
+        unshown_.clear();
+    }
     if (lost_.empty() && sync_value_ && configured_since_request_) {
         // The server carries out requests in order: the counter changes after the picture.
         const uint64_t v = *sync_value_;
@@ -250,7 +293,15 @@ void RealWindow::present() {
 }
 
 void RealWindow::exposed(const RECT& part) {
-    lost_.add(part.left, part.top, part.right, part.bottom);
+    // Once the server keeps the picture, it paints what comes into view from it itself.
+    if (!picture_.ready()) lost_.add(part.left, part.top, part.right, part.bottom);
+}
+
+bool RealWindow::picture_owed() const {
+    if (asked_) return false;
+    if (owed_) return true;
+    const Surface* surface = on_screen() ? window_surface(hwnd_) : nullptr;
+    return surface && (!lost_.empty() || !surface->dirty.empty());
 }
 
 void RealWindow::sync_requested(uint64_t value) {
@@ -260,22 +311,12 @@ void RealWindow::sync_requested(uint64_t value) {
 }
 
 DesktopNews RealWindow::placed_at(const RECT& real, DWORD now) {
-    const RECT before = placement_.actual();
     DesktopNews news;
     // Only a window manager frames a window; another client's move is no placement.
     const std::optional<RECT> again =
         parent_ != x_.root() ? placement_.ask_again(real, now) : std::nullopt;
     const std::optional<RECT> placed = placement_.reported(real);
     if (again) configure(*again);
-    // Under a window manager the size changes after pictures sent for it, which the
-    // server clipped to the old size: what lies beyond it goes again. A compositing one
-    // shows the window as soon as the counter says so, before any exposure is handled.
-    if (!same_size(before, real) && parent_ != x_.root()) {
-        const int old_w = before.right - before.left, old_h = before.bottom - before.top;
-        const int w = real.right - real.left, h = real.bottom - real.top;
-        exposed(RECT{old_w, 0, w, h});
-        exposed(RECT{0, old_h, w, h});
-    }
     if (placed && !iconic_) news.placed = placed;
     return news;
 }
@@ -284,6 +325,13 @@ DesktopNews RealWindow::configured(const xcb_configure_notify_event_t& e, bool s
                                    DWORD now) {
     if (sync_value_) configured_since_request_ = true;
     size_ = SIZE{e.width, e.height};
+    // Sent after the server had our configure: the window manager's answer to it. A
+    // manager may announce the size asked for (a synthetic event) before it applies it;
+    // the server's own event comes when the window has it.
+    if (asked_ && int16_t(uint16_t(e.sequence - asked_->sequence)) >= 0) {
+        const bool as_asked = e.width == asked_->size.cx && e.height == asked_->size.cy;
+        if (!synthetic || !as_asked || !asked_->resize) asked_.reset();
+    }
     // A synthetic event from the window manager, and a real one about a window right on
     // the root, say where the window stands on the screen. A real one about a window in a
     // frame is relative to the frame: the server is asked where that is, without waiting.
@@ -322,6 +370,10 @@ DesktopNews RealWindow::poll_position_reply(DWORD now) {
 
 void RealWindow::reparented(xcb_window_t parent, int x, int y) {
     parent_ = parent;
+    // In a window manager's frame the window changes size when the manager says: the
+    // server then paints all of it from the picture made for that size.
+    const uint32_t gravity = parent != x_.root() ? XCB_GRAVITY_BIT_FORGET : XCB_GRAVITY_NORTH_WEST;
+    xcb_change_window_attributes(conn_, window_, XCB_CW_BIT_GRAVITY, &gravity);
     if (parent != x_.root()) {
         map_deadline_.reset(); // the window manager has it
         // Where the frame goes, the window goes; it may have gone before we listened.
@@ -364,6 +416,7 @@ DesktopNews RealWindow::unmapped() {
 
 DesktopNews RealWindow::expire(DWORD now) {
     DesktopNews news;
+    if (asked_ && DWORD(now - asked_->deadline) < 0x80000000u) asked_.reset();
     if (map_deadline_ && DWORD(now - *map_deadline_) < 0x80000000u) {
         map_deadline_.reset();
         if (visible_ && !iconic_ && !really_mapped_) {
@@ -390,6 +443,7 @@ DesktopNews RealWindow::expire(DWORD now) {
 
 std::optional<DWORD> RealWindow::deadline() const {
     std::optional<DWORD> d = placement_.deadline();
+    if (asked_ && (!d || DWORD(asked_->deadline - *d) >= 0x80000000u)) d = asked_->deadline;
     if (map_deadline_ && (!d || DWORD(*map_deadline_ - *d) >= 0x80000000u)) d = map_deadline_;
     if (iconify_deadline_ && (!d || DWORD(*iconify_deadline_ - *d) >= 0x80000000u))
         d = iconify_deadline_;

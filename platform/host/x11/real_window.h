@@ -8,6 +8,7 @@
 
 #include "placement_tracker.h"
 #include "window_image.h"
+#include "window_picture.h"
 #include "x_connection.h"
 
 #include <optional>
@@ -40,8 +41,9 @@ public:
     // Asks the desktop for what the emulated window now is. Returns true when the window
     // was mapped just now.
     bool sync(DWORD now);
-    // Sends what was painted since the last present; everything when the server lost it.
-    void present();
+    // Sends what was painted since the last present (everything when the server has no
+    // picture yet), then the place and size the emulated window has taken since.
+    void present(DWORD now);
     void set_cursor(xcb_cursor_t cursor);
 
     // Events about this window. Each returns what the emulation must be told.
@@ -61,8 +63,9 @@ public:
     // The server has carried out a put from shared memory, or refused one.
     void image_completed(const xcb_shm_completion_event_t& e) { image_.completed(e); }
     void image_refused() { image_.forget_puts(); }
-    // Parts of the picture wait for room to be sent (or the server lost them).
-    bool picture_owed() const { return on_screen() && !lost_.empty(); }
+    // Something waits to be presented: parts of the picture that found no room, a
+    // configure that waited for the window manager's answer to the one before.
+    bool picture_owed() const;
     // A compositing window manager asks to hear, through the window's counter, when the
     // picture for its next configure has been sent (_NET_WM_SYNC_REQUEST).
     void sync_requested(uint64_t value);
@@ -76,7 +79,7 @@ private:
     void set_title(const std::string& title);
     void set_hints(xcb_window_t owner);
     void set_placement_hints(const RECT& r);
-    void configure(const RECT& r);
+    uint16_t configure(const RECT& r); // the request's sequence number
     void change_net_state(xcb_atom_t state, bool on);
     DesktopNews placed_at(const RECT& real, DWORD now);
     // Asks the server where the window stands, without waiting for the answer.
@@ -87,6 +90,7 @@ private:
     HWND hwnd_;
     xcb_window_t window_;
     WindowImage image_;
+    WindowPicture picture_;
     PlacementTracker placement_;
     xcb_window_t parent_; // the window manager's frame, or the root
     std::optional<xcb_translate_coordinates_cookie_t> position_question_;
@@ -100,7 +104,19 @@ private:
     int unmaps_expected_ = 0;               // our own hides
     std::optional<DWORD> iconify_deadline_; // asked the desktop to minimise, not yet done
     std::optional<DWORD> map_deadline_;     // asked to be shown, neither shown nor framed yet
-    DirtyBoxes lost_;                       // what the server lost or has not been sent yet
+    DirtyBoxes lost_;                       // what the server's picture lacks
+    DirtyBoxes unshown_;                    // in the picture, not yet in the window
+    std::optional<RECT> owed_;              // a place and size to ask for once pictured
+    RECT configured_{};                     // the last place and size asked for
+    // Under a window manager, the configure it has not answered yet: the picture holds
+    // its size until the manager has applied it.
+    struct Asked {
+        uint16_t sequence;
+        DWORD deadline;
+        SIZE size;   // asked for
+        bool resize; // a change of size: only the server's own event tells it is done
+    };
+    std::optional<Asked> asked_;
     std::string title_;
     uint32_t counter_ = 0;               // the SYNC counter, 0 without the extension
     std::optional<uint64_t> sync_value_; // to set once the configure's picture is sent

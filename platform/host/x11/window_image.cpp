@@ -20,9 +20,9 @@ size_t aligned(size_t n) {
 } // namespace
 
 WindowImage::WindowImage(xcb_connection_t* conn, xcb_window_t window, bool shared_memory)
-    : conn_(conn), window_(window), gc_(xcb_generate_id(conn)), shm_(shared_memory) {
+    : conn_(conn), target_(window), gc_(xcb_generate_id(conn)), shm_(shared_memory) {
     const uint32_t no_exposures = 0;
-    xcb_create_gc(conn_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &no_exposures);
+    xcb_create_gc(conn_, gc_, window, XCB_GC_GRAPHICS_EXPOSURES, &no_exposures);
 }
 
 WindowImage::~WindowImage() {
@@ -102,7 +102,7 @@ void WindowImage::put_shared(const Surface& surface, const Box& box, size_t offs
     for (int y = 0; y < h; ++y)
         std::memcpy(mapped_ + offset + size_t(y) * row_bytes, surface.row(box.top + y) + box.left,
                     row_bytes);
-    xcb_shm_put_image(conn_, window_, gc_, uint16_t(w), uint16_t(h), 0, 0, uint16_t(w), uint16_t(h),
+    xcb_shm_put_image(conn_, target_, gc_, uint16_t(w), uint16_t(h), 0, 0, uint16_t(w), uint16_t(h),
                       int16_t(box.left), int16_t(box.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 1, seg_,
                       uint32_t(offset));
     in_flight_.push_back(InFlight{offset, row_bytes * size_t(h)});
@@ -129,7 +129,7 @@ void WindowImage::put_plain(const Surface& surface, const Box& box) {
         for (int y = 0; y < rows; ++y)
             std::memcpy(rows_.data() + size_t(y) * w, surface.row(top + y) + box.left,
                         size_t(w) * sizeof(uint32_t));
-        xcb_put_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, uint16_t(w), uint16_t(rows),
+        xcb_put_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, target_, gc_, uint16_t(w), uint16_t(rows),
                       int16_t(box.left), int16_t(top), 0, 24, uint32_t(rows_.size() * 4),
                       reinterpret_cast<const uint8_t*>(rows_.data()));
     }

@@ -1,7 +1,8 @@
-// Sends boxes of an emulated surface to a real window: through a shared-memory segment
-// when the server takes one, else in plain PutImage requests. Nothing waits for the
-// server: the segment is a ring, each box packed into a part the server has finished
-// with (its completion events say which); when the ring is full, the box waits.
+// Sends boxes of an emulated surface to a real window, or to the picture the server keeps
+// of it: through a shared-memory segment when the server takes one, else in plain
+// PutImage requests. Nothing waits for the server: the segment is a ring, each box packed
+// into a part the server has finished with (its completion events say which); when the
+// ring is full, the box waits.
 #pragma once
 
 #include <cstddef> // before the emulation's headers, which use size_t
@@ -26,7 +27,10 @@ public:
     WindowImage& operator=(const WindowImage&) = delete;
     ~WindowImage();
 
-    // Copies `box` of `surface` to the same place in the window. False when the ring is
+    // Puts go to the window, or to another drawable of its depth from now on (its
+    // picture kept by the server).
+    void set_target(xcb_drawable_t target) { target_ = target; }
+    // Copies `box` of `surface` to the same place in the target. False when the ring is
     // full of puts the server has not done yet: nothing was sent, try again once one is.
     bool put(const Surface& surface, const Box& box);
     // The server refused a put from the segment: no completion will come for those sent.
@@ -47,7 +51,7 @@ private:
     void put_plain(const Surface& surface, const Box& box);
 
     xcb_connection_t* conn_;
-    xcb_window_t window_;
+    xcb_drawable_t target_;
     xcb_gcontext_t gc_;
     bool shm_;
     xcb_shm_seg_t seg_ = 0;

@@ -82,10 +82,12 @@ void X11Host::round_trip() const {
 void X11Host::take_in_arrived_events() const {
     while (xcb_generic_event_t* e = xcb_poll_for_event(x_->conn())) {
         // A put from shared memory done: its part of the ring is free at once, not when
-        // the loop next waits.
+        // the loop next waits. It names the picture it went to, which may be gone since:
+        // each window knows its own segment.
         if (x_->shared_memory() && (e->response_type & 0x7F) == x_->shm_completion_event()) {
             const auto* done = reinterpret_cast<const xcb_shm_completion_event_t*>(e);
-            if (RealWindow* real = find(done->drawable)) real->image_completed(*done);
+            for (const auto& [hwnd, real] : windows_)
+                real->image_completed(*done);
             std::free(e);
             continue;
         }
@@ -135,7 +137,7 @@ bool X11Host::wait_for_input() {
         if (expire_and_poll_replies()) return true;
         // Pictures that waited for the server to finish earlier ones.
         for (const auto& [hwnd, real] : windows_)
-            if (real->picture_owed()) real->present();
+            if (real->picture_owed()) real->present(now_ms());
         xcb_flush(x_->conn()); // what the events above sent (an exposed window's pixels)
         pollfd connection{xcb_get_file_descriptor(x_->conn()), POLLIN, 0};
         if (poll(&connection, 1, wait_timeout_ms()) < 0 && errno != EINTR) {
@@ -237,7 +239,7 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         // show them again here rather than waiting for the next change.
         if (RealWindow* real = find(e.window)) {
             real->exposed(RECT{e.x, e.y, e.x + e.width, e.y + e.height});
-            if (e.count == 0) real->present();
+            if (e.count == 0) real->present(now_ms());
         }
         return false;
     }
@@ -251,7 +253,7 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         if (tell(*real, real->configured(e, synthetic, now_ms()))) return true;
         // No news for the emulation; a compositing window manager may still wait for
         // the picture at this size.
-        real->present();
+        real->present(now_ms());
         return false;
     }
     case XCB_REPARENT_NOTIFY: {
@@ -421,8 +423,9 @@ void X11Host::focus(RealWindow& real) {
 
 void X11Host::present() {
     take_in_arrived_events(); // the puts the server has done since
+    const DWORD now = now_ms();
     for (const auto& [hwnd, real] : windows_)
-        real->present();
+        real->present(now);
     xcb_flush(x_->conn());
 }
 
