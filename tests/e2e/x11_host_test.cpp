@@ -5,6 +5,7 @@
 // would) must come back to the emulation.
 #include <cstddef> // before the emulation's headers, which use size_t
 
+#include "host/x11/cursor_library.h"
 #include "host/x11/key_map.h"
 #include "host/x11/placement_tracker.h"
 #include "host/x11/upload_box.h"
@@ -191,7 +192,49 @@ TEST(PlacementTracker, FirstPlacementElsewhereAfterTheMapIsAskedBackOnce) {
     }
 }
 
-// ---- images on a real X server -----------------------------------------------------------
+TEST(CursorLibrary, AMissingOrWrongLibraryIsRefusedWithItsName) {
+    struct Case {
+        const char* soname;
+        bool loads;
+        const char* reason; // part of the error
+    };
+    const Case cases[] = {
+        {"libskinkit-no-such-library.so.0", false, "libskinkit-no-such-library.so.0"},
+        {"libm.so.6", false, "libm.so.6 has no function xcb_cursor_context_new"},
+        {"libxcb-cursor.so.0", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.soname);
+        emu::x11::CursorApi api{};
+        std::string error;
+        EXPECT_EQ(c.loads, emu::x11::load_cursor_library(c.soname, api, error));
+        EXPECT_NE(std::string::npos, error.find(c.reason)) << error;
+    }
+}
+
+// ---- cursors and images on a real X server ------------------------------------------------
+
+const emu::x11::CursorApi* NoCursorLibrary() {
+    return nullptr;
+}
+
+TEST(SystemCursors, WithoutTheCursorLibraryTheDesktopsDefaultShapeStays) {
+    if (!x11_screen::open()) GTEST_SKIP() << "no X display (run through xvfb_run.sh)";
+    std::string error;
+    auto x = emu::x11::XConnection::open(error);
+    ASSERT_TRUE(x) << error;
+    auto* screen = const_cast<xcb_screen_t*>(&x->screen());
+    emu::x11::SystemCursors themed(x->conn(), screen);
+    emu::x11::SystemCursors plain(x->conn(), screen, &NoCursorLibrary);
+    for (int id : {32512, 32645, 32649}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(xcb_cursor_t(XCB_CURSOR_NONE), themed.cursor_for(id));
+        EXPECT_EQ(xcb_cursor_t(XCB_CURSOR_NONE), plain.cursor_for(id));
+    }
+    // The invisible pointer needs no theme.
+    EXPECT_NE(xcb_cursor_t(XCB_CURSOR_NONE), plain.cursor_for(0));
+    x11_screen::close();
+}
 
 TEST(WindowImage, ReachesTheWindowThroughSharedMemoryAndPlainRequests) {
     if (!x11_screen::open()) GTEST_SKIP() << "no X display (run through xvfb_run.sh)";
