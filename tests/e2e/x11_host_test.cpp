@@ -507,6 +507,36 @@ TEST_F(X11HostTest, ExposedPartIsSentAgain) {
     EXPECT_EQ(at(109, 99), kRed);
 }
 
+// The exposure a window's map brings is reported after the map and before the picture
+// that went out with it: the picture stands and is not sent again, while a later exposure
+// still is. The surface is changed behind the host's back to tell a second sending.
+TEST_F(X11HostTest, TheMapsOwnExposureDoesNotSendThePictureAgain) {
+    x11_screen::move_pointer(300, 300); // out: each wake below brings it in elsewhere
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    auto& surface = const_cast<emu::Surface&>(*emu::window_surface(hwnd)); // no dirty mark
+    for (int y = 0; y < surface.height; ++y)
+        std::fill(surface.row(y), surface.row(y) + surface.width, kBlue);
+    auto wake_later = [](int x, int y) {
+        return std::thread([x, y] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            x11_screen::move_pointer(x, y); // inside the window: input that wakes the host
+        });
+    };
+    std::thread later = wake_later(150, 120);
+    ASSERT_TRUE(host_->wait_for_input());
+    later.join();
+    host_->round_trip();
+    EXPECT_EQ(at(70, 70), kRed) << "the whole picture went out again after the map";
+
+    x11_screen::cover(60, 60, 50, 40);
+    x11_screen::uncover();
+    later = wake_later(140, 110);
+    ASSERT_TRUE(host_->wait_for_input());
+    later.join();
+    host_->round_trip();
+    EXPECT_EQ(at(70, 70), kBlue) << "a later exposure is sent";
+}
+
 TEST_F(X11HostTest, TitleReachesTheDesktopAtOnce) {
     HWND hwnd = window(40, 50, 120, 80, kRed);
     SetWindowTextA(hwnd, "Caption is on top");
@@ -646,6 +676,27 @@ TEST_F(X11HostTest, WindowPlacedByAnotherClientIsPlacedInTheEmulation) {
     ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
     EXPECT_EQ(g_last_press.x, 10);
     EXPECT_EQ(g_last_press.y, 20);
+}
+
+// A shown window reaches the screen with its first picture, not before it: what it is
+// painted with goes out as the loop waits, and the map with it. A map sent earlier would
+// show what lay there before, and wake whoever watches the screen while the program is
+// still painting.
+TEST_F(X11HostTest, AShownWindowIsMappedWithItsFirstPicture) {
+    HWND hwnd = CreateWindowExA(0, "X11HostTest", "", WS_POPUP | WS_VISIBLE, 40, 50, 120, 80,
+                                nullptr, nullptr, nullptr, nullptr);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, LONG_PTR(emu::colorref_from_pixel(kRed)));
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+    host_->round_trip();
+    const unsigned long real = host_->real_window_of(hwnd);
+    ASSERT_NE(real, 0ul);
+    EXPECT_FALSE(x11_screen::viewable(real)) << "mapped before its picture was sent";
+    host_->present();
+    host_->round_trip();
+    EXPECT_TRUE(x11_screen::viewable(real));
+    EXPECT_EQ(at(100, 100), kRed);
 }
 
 // The server's answers to the program's own moves are no news: the window does not jump

@@ -205,12 +205,17 @@ bool RealWindow::sync(DWORD now) {
         if (topmost) states.push_back(x_.atoms().net_wm_state_above);
         set_cardinals(conn_, window_, x_.atoms().net_wm_state, XCB_ATOM_ATOM, states);
         set_placement_hints(r);
-        xcb_map_window(conn_, window_);
+        // A window shown minimised needs no picture: the desktop has it at once to minimise.
+        if (iconic)
+            xcb_map_window(conn_, window_);
+        else
+            map_owed_ = true; // with its first picture
         placement_.mapped(r, now);
         map_deadline_ = now + kMapMs;
         exposed_all();
         mapped = true;
     } else if (!visible && visible_) {
+        map_owed_ = false;
         if (really_mapped_) ++unmaps_expected_;
         xcb_unmap_window(conn_, window_);
         iconify_deadline_.reset();
@@ -223,6 +228,7 @@ bool RealWindow::sync(DWORD now) {
     } else if (visible && !iconic && iconic_) {
         iconify_deadline_.reset();
         if (!really_mapped_) xcb_map_window(conn_, window_);
+        map_owed_ = false;
         exposed_all();
     }
     visible_ = visible;
@@ -232,11 +238,27 @@ bool RealWindow::sync(DWORD now) {
 
 void RealWindow::present() {
     if (!on_screen()) return;
+    if (map_owed_) {
+        // The window appears with its first picture: the puts below follow the map in the
+        // same flush. Mapped earlier, it would show what lay there before until they came.
+        xcb_map_window(conn_, window_);
+        map_owed_ = false;
+    }
     const Surface* surface = window_surface(hwnd_);
     if (!surface || surface->width <= 0 || surface->height <= 0) return;
     DirtyBoxes unsent;
-    for (const Box& box : upload_boxes(*surface, lost_, surface->width, surface->height))
-        if (!image_.put(*surface, box)) unsent.add(box);
+    std::optional<uint16_t> first_put;
+    bool whole = false;
+    for (const Box& box : upload_boxes(*surface, lost_, surface->width, surface->height)) {
+        if (!image_.put(*surface, box)) {
+            unsent.add(box);
+            continue;
+        }
+        if (!first_put) first_put = uint16_t(image_.put_sequence());
+        whole |= box.left == 0 && box.top == 0 && box.right == surface->width &&
+                 box.bottom == surface->height;
+    }
+    if (whole && unsent.empty()) whole_picture_sequence_ = first_put;
     mark_presented(hwnd_);
     lost_ = unsent;
     if (lost_.empty() && sync_value_ && configured_since_request_) {
@@ -249,6 +271,17 @@ void RealWindow::present() {
 
 void RealWindow::exposed(const RECT& part) {
     lost_.add(part.left, part.top, part.right, part.bottom);
+}
+
+bool RealWindow::whole_picture_sent_after(uint16_t sequence) const {
+    return whole_picture_sequence_ && int16_t(uint16_t(*whole_picture_sequence_ - sequence)) > 0;
+}
+
+void RealWindow::exposure_reported(const RECT& part, uint16_t sequence) {
+    // The server reports what it lost when it lost it, before the requests still queued
+    // behind: a picture sent after that covers it (the map and the first picture, which go
+    // out together, are followed by the map's exposure).
+    if (!whole_picture_sent_after(sequence)) exposed(part);
 }
 
 void RealWindow::sync_requested(uint64_t value) {
@@ -318,10 +351,11 @@ void RealWindow::reparented(xcb_window_t parent, int x, int y) {
     }
 }
 
-DesktopNews RealWindow::mapped() {
+DesktopNews RealWindow::mapped(uint16_t sequence) {
     really_mapped_ = true;
     map_deadline_.reset();
-    exposed_all();
+    // Pictures sent before the map (a window manager maps when it likes) were lost.
+    exposure_reported(RECT{0, 0, 0x7FFF, 0x7FFF}, sequence);
     DesktopNews news;
     // Shown again by the desktop (its task bar) while the emulation has it minimised.
     if (visible_ && iconic_ && !iconify_deadline_) {

@@ -41,17 +41,22 @@ public:
     // was mapped just now.
     bool sync(DWORD now);
     // Sends what was painted since the last present; everything when the server lost it.
+    // A window shown since is mapped here, just before its picture.
     void present();
     void set_cursor(xcb_cursor_t cursor);
 
     // Events about this window. Each returns what the emulation must be told.
     DesktopNews configured(const xcb_configure_notify_event_t& e, bool synthetic, DWORD now);
     void reparented(xcb_window_t parent, int x, int y);
-    DesktopNews mapped();
+    // `sequence`: the event's, the last of our requests the server had carried out.
+    DesktopNews mapped(uint16_t sequence);
     DesktopNews unmapped();
     // The server lost this part of the window's picture (window coordinates).
     void exposed(const RECT& part);
     void exposed_all() { exposed(RECT{0, 0, 0x7FFF, 0x7FFF}); }
+    // The server reports that part lost (Expose) with the event's sequence: lost unless
+    // the whole picture was sent after it.
+    void exposure_reported(const RECT& part, uint16_t sequence);
     // The server has carried out a put from shared memory, or refused one.
     void image_completed(const xcb_shm_completion_event_t& e) { image_.completed(e); }
     void image_refused() { image_.forget_puts(); }
@@ -73,6 +78,7 @@ private:
     void configure(const RECT& r);
     void change_net_state(xcb_atom_t state, bool on);
     DesktopNews placed_at(const RECT& real, DWORD now);
+    bool whole_picture_sent_after(uint16_t sequence) const;
 
     const XConnection& x_;
     xcb_connection_t* conn_;
@@ -87,6 +93,10 @@ private:
     bool iconic_ = false;     // as the emulation last said
     bool topmost_ = false;
     bool owned_ = false;
+    bool map_owed_ = false; // shown, to be mapped with its next present
+    // The first request of the last present that sent the whole window (low 16 bits, as
+    // events carry them).
+    std::optional<uint16_t> whole_picture_sequence_;
     bool really_mapped_ = false;            // the server's MapNotify / UnmapNotify
     int unmaps_expected_ = 0;               // our own hides
     std::optional<DWORD> iconify_deadline_; // asked the desktop to minimise, not yet done

@@ -116,9 +116,10 @@ void WindowImage::put_shared(const Surface& surface, const Box& box, size_t offs
     for (int y = 0; y < h; ++y)
         std::memcpy(mapped_ + offset + size_t(y) * row_bytes, surface.row(box.top + y) + box.left,
                     row_bytes);
-    xcb_shm_put_image(conn_, window_, gc_, uint16_t(w), uint16_t(h), 0, 0, uint16_t(w), uint16_t(h),
-                      int16_t(box.left), int16_t(box.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 1, seg_,
-                      uint32_t(offset));
+    put_sequence_ = xcb_shm_put_image(conn_, window_, gc_, uint16_t(w), uint16_t(h), 0, 0,
+                                      uint16_t(w), uint16_t(h), int16_t(box.left), int16_t(box.top),
+                                      24, XCB_IMAGE_FORMAT_Z_PIXMAP, 1, seg_, uint32_t(offset))
+                        .sequence;
     in_flight_.push_back(InFlight{offset, row_bytes * size_t(h)});
 }
 
@@ -143,9 +144,12 @@ void WindowImage::put_plain(const Surface& surface, const Box& box) {
         for (int y = 0; y < rows; ++y)
             std::memcpy(rows_.data() + size_t(y) * w, surface.row(top + y) + box.left,
                         size_t(w) * sizeof(uint32_t));
-        xcb_put_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, uint16_t(w), uint16_t(rows),
-                      int16_t(box.left), int16_t(top), 0, 24, uint32_t(rows_.size() * 4),
-                      reinterpret_cast<const uint8_t*>(rows_.data()));
+        const uint32_t sequence = xcb_put_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_,
+                                                uint16_t(w), uint16_t(rows), int16_t(box.left),
+                                                int16_t(top), 0, 24, uint32_t(rows_.size() * 4),
+                                                reinterpret_cast<const uint8_t*>(rows_.data()))
+                                      .sequence;
+        if (top == box.top) put_sequence_ = sequence;
     }
 }
 

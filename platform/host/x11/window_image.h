@@ -35,6 +35,8 @@ public:
     void completed(const xcb_shm_completion_event_t& e);
     // Puts the server has not yet reported done (for tests).
     size_t puts_in_flight() const { return in_flight_.size(); }
+    // The sequence number of the first request of the last put sent.
+    uint32_t put_sequence() const { return put_sequence_; }
 
 private:
     struct InFlight {
@@ -58,6 +60,7 @@ private:
     size_t populated_ = 0;           // bytes from the start already backed by memory
     std::deque<InFlight> in_flight_; // oldest first, as the server completes them
     std::vector<uint32_t> rows_;     // a plain request's pixels
+    uint32_t put_sequence_ = 0;
 };
 
 } // namespace emu::x11

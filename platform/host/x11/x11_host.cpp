@@ -236,7 +236,7 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         // The server lost the window's contents: nothing changed in the emulation, so
         // show them again here rather than waiting for the next change.
         if (RealWindow* real = find(e.window)) {
-            real->exposed(RECT{e.x, e.y, e.x + e.width, e.y + e.height});
+            real->exposure_reported(RECT{e.x, e.y, e.x + e.width, e.y + e.height}, e.sequence);
             if (e.count == 0) real->present();
         }
         return false;
@@ -262,7 +262,7 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         if (!real) return false;
         // Only a viewable window can take the keyboard focus.
         if (real->hwnd() == GetActiveWindow()) focus(*real);
-        return tell(*real, real->mapped());
+        return tell(*real, real->mapped(e.sequence));
     }
     case XCB_UNMAP_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
