@@ -1,7 +1,11 @@
 // The same drag and frame-resize steps, built natively (the emulation on the headless
-// host) and as a Win32 program (run under Wine): one skinned dialog, mouse messages sent
-// to it as the pointer would, each step timed from its message until the queue is empty
-// (everything handled and painted). Prints one line per scenario:
+// host, or with SIDE_BY_SIDE_X11 on the real-window host) and as a Win32 program (run
+// under Wine): one skinned dialog, mouse messages sent to it as the pointer would, each
+// step timed from its message until the queue is empty (everything handled and painted;
+// on the real-window host also presented, as the message loop does before it waits).
+// Steps come one per SIDE_BY_SIDE_PACE_MS milliseconds (default 1, a 1000 Hz mouse; 0 sends
+// them back to back), the wait outside the timed step, so that neither build is judged by
+// how it copes with a backlog no hand makes. Prints one line per scenario:
 //   NAME steps=N p50_us=... p99_us=... max_us=...
 // bench/side_by_side.sh runs both builds and prints the ratios.
 #include "afx/afxwin.h"
@@ -10,7 +14,9 @@
 #include "skin/SkinDialog.h"
 #include "skin/SkinTemplate.h"
 
-#ifndef _WIN32
+#if defined(SIDE_BY_SIDE_X11)
+#include "host/x11/x11_host.h"
+#elif !defined(_WIN32)
 #include "host/headless/headless_host.h"
 #endif
 
@@ -18,6 +24,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -27,6 +37,11 @@ const UINT kCaptionStyle =
 const int kLeft = 40, kTop = 40, kWidth = 600, kHeight = 300;
 const int kSteps = 400, kSwing = 48;
 const UINT WM_RUN_SCENARIOS = WM_APP + 1;
+
+int PaceMs() {
+    const char* pace = std::getenv("SIDE_BY_SIDE_PACE_MS");
+    return pace ? std::atoi(pace) : 1;
+}
 
 double Quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
@@ -40,6 +55,10 @@ void Pump() {
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);
     }
+#ifndef _WIN32
+    // What GetMessage does when the queue runs dry: the step's pixels go to the screen.
+    emu::host().present();
+#endif
 }
 
 class CDriverDialog : public CSkinDialog {
@@ -68,7 +87,9 @@ protected:
         ::SendMessage(hTarget, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
         Pump();
         std::vector<double> steps;
+        const std::chrono::milliseconds pace(PaceMs());
         for (int i = 0; i < kSteps; i++) {
+            if (pace.count() > 0) std::this_thread::sleep_for(pace);
             int sign = (i / kSwing) % 2 == 0 ? 1 : -1;
             pt.x += sign * dir.x, pt.y += sign * dir.y;
             client = pt;
@@ -114,7 +135,15 @@ END_MESSAGE_MAP()
 } // namespace
 
 int main() {
-#ifndef _WIN32
+#if defined(SIDE_BY_SIDE_X11)
+    std::string error, note;
+    std::unique_ptr<emu::x11::X11Host> host = emu::x11::X11Host::open(error, note);
+    if (!host) {
+        std::fprintf(stderr, "resize_driver: %s\n", error.c_str());
+        return 2;
+    }
+    emu::set_host(host.get());
+#elif !defined(_WIN32)
     headless::HeadlessHost host;
     emu::set_host(&host);
 #endif

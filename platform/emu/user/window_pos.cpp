@@ -52,6 +52,24 @@ void apply_z_order(Window& w, HWND after) {
         notify_host_if_top_level(h);
 }
 
+bool covers_screen(const RECT& r) {
+    const RECT screen = emu::host().screen_rect();
+    return r.left <= screen.left && r.top <= screen.top && r.right >= screen.right &&
+           r.bottom >= screen.bottom;
+}
+
+// Wine confines the pointer to a window that covers the whole screen (its X11 driver grabs
+// it there) and lets it go when a full-screen window is hidden. While it is held, the
+// window system reports no change of the window under a resting pointer.
+bool pointer_held_after_hiding(HWND hidden, const RECT& hidden_rect) {
+    if (covers_screen(hidden_rect)) return false;
+    for (HWND h : state().top_levels) {
+        const Window* w = find(h);
+        if (h != hidden && w && is_visible(*w) && covers_screen(w->rect)) return true;
+    }
+    return false;
+}
+
 Region client_region(const Window& w) {
     return Region(client_rect(w));
 }
@@ -233,8 +251,11 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
     notify_host_if_top_level(hwnd);
     if (leaves_active && state().active == hwnd) activate_other(hwnd);
     // A top-level window gone from under the pointer: the window now under it hears where
-    // the mouse is (observed under Wine, a dialog closed by Alt+F4 over its owner's button).
-    if (hides_top_level && PtInRect(&old_rect, state().cursor_pos)) queue_mouse_move_at_cursor();
+    // the mouse is (observed under Wine, a dialog closed by Alt+F4 over its owner's button),
+    // unless a full-screen window holds the pointer (a dialog closed over its maximised owner).
+    if (hides_top_level && PtInRect(&old_rect, state().cursor_pos) &&
+        !pointer_held_after_hiding(hwnd, old_rect))
+        queue_mouse_move_at_cursor();
 }
 
 } // namespace emu::user

@@ -80,19 +80,52 @@ TEST_F(Input, SetCursorPosTellsTheWindowUnderThePointer) {
 }
 
 TEST_F(Input, HidingATopLevelWindowTellsTheWindowNowUnderThePointer) {
-    // Observed under Wine: a dialog closed over its owner's button lets the button hear of
-    // the pointer at once. A window hidden elsewhere sends nothing.
-    HWND over = rec.Create("over", WS_POPUP | WS_VISIBLE, 100, 100, 60, 60);
-    HWND away = rec.Create("away", WS_POPUP | WS_VISIBLE, 600, 600, 60, 60);
-    emu::inject_mouse_move(POINT{130, 130});
-    Pump();
-    rec.Clear();
-    ShowWindow(away, SW_HIDE);
-    Pump();
-    EXPECT_TRUE(SameSequence({}, Mouse()));
-    ShowWindow(over, SW_HIDE);
-    Pump();
-    EXPECT_TRUE(SameSequence({"child WM_MOUSEMOVE"}, Mouse()));
+    // Observed under Wine (X11, unmanaged windows, pointer moved by xdotool): a dialog
+    // closed over its owner's button lets the button hear of the pointer at once, unless
+    // a window covering the whole screen holds the pointer (the owner maximised on a
+    // screen without a task bar, say); hiding a full-screen window lets it go (seen with a
+    // dialog opened by a click and closed by Return; tests/probes/user_hide_under_pointer_probe
+    // has the cases). A window hidden elsewhere sends nothing.
+    const RECT screen = emu::host().screen_rect();
+    const int screen_cx = screen.right - screen.left, screen_cy = screen.bottom - screen.top;
+    struct Case {
+        const char* what;
+        bool hidden_over_pointer;
+        bool top_covers_screen;
+        bool hidden_covers_screen;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"hidden over the pointer", true, false, false, true},
+        {"hidden away from the pointer", false, false, false, false},
+        {"hidden over the pointer, owner full screen", true, true, false, false},
+        {"the hidden window itself full screen", true, false, true, true},
+        {"both full screen", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.top_covers_screen)
+            MoveWindow(top, screen.left, screen.top, screen_cx, screen_cy, TRUE);
+        else
+            MoveWindow(top, 100, 100, 300, 200, TRUE);
+        RECT r{20, 20, 160, 160};
+        if (!c.hidden_over_pointer) r = RECT{600, 600, 660, 660};
+        if (c.hidden_covers_screen) r = screen;
+        HWND hidden = rec.Create("hidden", WS_POPUP | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                                 r.bottom - r.top, top);
+        // Over the child in both placements of its parent.
+        const POINT pointer = c.top_covers_screen ? POINT{30, 30} : POINT{130, 130};
+        emu::inject_mouse_move(pointer);
+        Pump();
+        rec.Clear();
+        ShowWindow(hidden, SW_HIDE);
+        Pump();
+        EXPECT_TRUE(SameSequence(c.moves ? std::vector<std::string>{"child WM_MOUSEMOVE"}
+                                         : std::vector<std::string>{},
+                                 Mouse()));
+        DestroyWindow(hidden);
+        Pump();
+    }
 }
 
 TEST_F(Input, ReleaseCaptureMovesOnlyAfterAChildTookInput) {
