@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 #include <dlfcn.h>
 
@@ -17,6 +18,12 @@ std::unique_ptr<SharedLibrary> SharedLibrary::open(const char* soname, std::stri
         return nullptr;
     }
     return std::unique_ptr<SharedLibrary>(new SharedLibrary(handle, soname));
+}
+
+void SharedLibrary::keep_loaded(std::unique_ptr<SharedLibrary> library) {
+    // Never destroyed, so never closed; reachable, so no leak itself.
+    static auto* kept = new std::vector<std::unique_ptr<SharedLibrary>>;
+    kept->push_back(std::move(library));
 }
 
 SharedLibrary::~SharedLibrary() {

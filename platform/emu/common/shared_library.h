@@ -13,6 +13,9 @@ public:
     // The library by its file name (soname); null, with the loader's reason in `error`,
     // when it cannot be loaded.
     static std::unique_ptr<SharedLibrary> open(const char* soname, std::string& error);
+    // Keeps the library loaded until the program ends: what it allocated stays in use,
+    // and a leak checker at exit must still find whose allocations they are.
+    static void keep_loaded(std::unique_ptr<SharedLibrary> library);
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
     ~SharedLibrary();

@@ -3,13 +3,10 @@
 #include "emu/common/shared_library.h"
 
 #include <memory>
-#include <vector>
 
 namespace emu::gdi {
 
 bool load_fontconfig(const char* soname, FontconfigApi& api, std::string& error) {
-    // Loaded for the life of the program once found usable.
-    static std::vector<std::unique_ptr<SharedLibrary>> kept;
     std::unique_ptr<SharedLibrary> lib = SharedLibrary::open(soname, error);
     if (!lib) return false;
     const bool found = lib->find(api.Init, "FcInit", error) &&
@@ -28,7 +25,7 @@ bool load_fontconfig(const char* soname, FontconfigApi& api, std::string& error)
         error = std::string(soname) + " could not read its configuration";
         return false;
     }
-    kept.push_back(std::move(lib));
+    SharedLibrary::keep_loaded(std::move(lib));
     return true;
 }
 

@@ -3,19 +3,16 @@
 #include "emu/common/shared_library.h"
 
 #include <memory>
-#include <vector>
 
 namespace emu::x11 {
 
 bool load_cursor_library(const char* soname, CursorApi& api, std::string& error) {
-    // Loaded for the life of the program once found usable.
-    static std::vector<std::unique_ptr<SharedLibrary>> kept;
     std::unique_ptr<SharedLibrary> lib = SharedLibrary::open(soname, error);
     if (!lib || !lib->find(api.context_new, "xcb_cursor_context_new", error) ||
         !lib->find(api.load_cursor, "xcb_cursor_load_cursor", error) ||
         !lib->find(api.context_free, "xcb_cursor_context_free", error))
         return false;
-    kept.push_back(std::move(lib));
+    SharedLibrary::keep_loaded(std::move(lib));
     return true;
 }
 
