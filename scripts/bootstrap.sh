@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
   xvfb xdotool imagemagick x11-utils wmctrl libxtst-dev
-  openbox i3-wm xfwm4 xfce4-panel dbus-daemon mutter
+  openbox i3-wm xfwm4 xfce4-panel dbus-daemon mutter weston xwayland
   wine64 wine
   python3 python3-pil
 )

@@ -2,6 +2,13 @@
 # clicks, shared by the end-to-end scripts. Source it after setting `work` (a directory for the
 # shots) and `failures=0`; the screen is 1024 x 768.
 
+# on_screen COMMAND...: runs the command on the display a user looks at and holds the pointer
+# and keyboard of: the X server itself, unless a compositor draws the desktop on another one
+# (SCREEN_DISPLAY; see window_manager.sh).
+on_screen() {
+  DISPLAY=${SCREEN_DISPLAY:-$DISPLAY} "$@"
+}
+
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
@@ -9,7 +16,7 @@ fail() {
 
 # shot NAME: the whole screen into $work/NAME.png, and as raw RGB for pixel reads.
 shot() {
-  import -window root "$work/$1.png" && convert "$work/$1.png" -depth 8 "rgb:$work/$1.rgb"
+  on_screen import -window root "$work/$1.png" && convert "$work/$1.png" -depth 8 "rgb:$work/$1.rgb"
 }
 
 # pixel NAME X Y: "r,g,b" of the last shot NAME (black outside the screen).
@@ -65,21 +72,21 @@ expect_exit() {
 # Actions are 0.6 s apart, beyond the double-click time of 500 ms.
 click() {
   sleep 0.6
-  xdotool mousemove "$1" "$2" click 1
+  on_screen xdotool mousemove "$1" "$2" click 1
 }
 
 double_click() {
   sleep 0.6
-  xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
+  on_screen xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
 }
 
 # key_at X Y CHORD: the pointer to (X, Y), the keyboard focus to the window there, the
 # keys (xdotool's names).
 key_at() {
   sleep 0.6
-  xdotool mousemove "$1" "$2"
+  on_screen xdotool mousemove "$1" "$2"
   local id
-  id=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
-  xdotool windowfocus --sync "$id" 2>/dev/null
-  xdotool key "$3"
+  id=$(on_screen xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  on_screen xdotool windowfocus --sync "$id" 2>/dev/null
+  on_screen xdotool key "$3"
 }

@@ -3,15 +3,28 @@
 #
 #   wm_require NAME         returns 1 (after saying why) when the manager is not installed
 #   wm_start NAME DIR       openbox | i3 | xfwm4 (with an xfce4-panel along the bottom) |
-#                           mutter (GNOME's, compositing, no panel)
+#                           mutter (GNOME's, compositing, no panel) |
+#                           kwin (KDE's kwin_x11, with its compositor, no panel) |
+#                           kwin-nocompositor (the same with compositing turned off) |
+#                           weston (a Wayland compositor, its panel along the top, its X
+#                           clients served by Xwayland)
 #   wm_stop                 ends what wm_start started
 #
 # Each manager keeps its defaults, so the tests see what a new user sees; only what would
 # otherwise open a first-run dialog is written down.
 #
+# Under weston two X servers are in play: DISPLAY then names Xwayland, where the program and
+# every tool that reads windows and properties go, and SCREEN_DISPLAY the Xvfb that weston
+# draws the whole desktop on and takes its input from: screenshots and xdotool's pointer
+# and keys go there, so they see and do what a user's eyes and hands would. Elsewhere
+# SCREEN_DISPLAY is DISPLAY.
+#
 #   wm_supports ATOM        the manager lists ATOM in _NET_SUPPORTED
 #   wm_maximise ID on|off   the manager maximises the window, or restores it
+#   wm_maximised_area       "x y width height" the manager's own maximise gives a window
 #   wm_move_modifier        the key held to drag a window by any point (xdotool's name)
+#   wm_places_windows       the manager lets a program move its own window once shown
+#   wm_minimises            the manager can minimise the program's windows
 
 wm_require() {
   local tool
@@ -20,6 +33,8 @@ wm_require() {
   i3) set -- i3 i3-msg ;;
   xfwm4) set -- xfwm4 xfce4-panel dbus-run-session ;;
   mutter) set -- mutter dbus-run-session ;;
+  kwin | kwin-nocompositor) set -- kwin_x11 dbus-run-session python3 ;;
+  weston) set -- weston Xwayland ;;
   *)
     echo "unknown window manager $1" >&2
     return 1
@@ -28,7 +43,8 @@ wm_require() {
   for tool in "$@" wmctrl xprop; do
     if ! command -v "$tool" >/dev/null; then
       echo "skipped: $tool is not installed (Debian packages openbox, i3-wm, xfwm4," \
-        "xfce4-panel, mutter, dbus-daemon, wmctrl, x11-utils)"
+        "xfce4-panel, mutter, kwin-x11, dbus-daemon, weston, xwayland, wmctrl, x11-utils," \
+        "python3)"
       return 1
     fi
   done
@@ -73,14 +89,68 @@ _wm_xfce_panel_config() {
 EOF
 }
 
+# _wm_selection_owned NAME: some client owns the selection (a compositor owns _NET_WM_CM_Sn).
+# Asked through Xlib from python3: no command-line tool of x11-utils shows selections.
+_wm_selection_owned() {
+  python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(2)
+sys.exit(0 if x.XGetSelectionOwner(display, x.XInternAtom(display, sys.argv[1].encode(), 0)) else 1)
+EOF
+}
+
 # _wm_root_has PROPERTY: the root window carries the property.
 _wm_root_has() {
   xprop -root "$1" 2>/dev/null | grep -qv 'not found'
 }
 
+# Weston on the X server of DISPLAY (its X11 back end: a seat whose pointer and keyboard
+# xdotool drives, which the headless back end lacks), with its own runtime directory and
+# socket; its Xwayland starts at the first X client. Points DISPLAY at Xwayland.
+_wm_start_weston() {
+  local dir=$1 _
+  mkdir -m 700 "$dir/runtime"
+  XDG_RUNTIME_DIR="$dir/runtime" setsid weston --backend=x11-backend.so --use-pixman \
+    --width=1024 --height=768 --xwayland --socket=skinkit-weston --no-config \
+    --log="$dir/wm.log" >"$dir/wm.out" 2>&1 &
+  _wm_pid=$!
+  local xwayland=""
+  for _ in $(seq 100); do
+    xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dir/wm.log" 2>/dev/null)
+    [ -n "$xwayland" ] && break
+    sleep 0.1
+  done
+  if [ -z "$xwayland" ]; then
+    echo "weston offered no X display within 10 s: $(cat "$dir/wm.log" "$dir/wm.out")" >&2
+    return 1
+  fi
+  export SCREEN_DISPLAY=$DISPLAY DISPLAY=$xwayland
+  export WAYLAND_DISPLAY=skinkit-weston XDG_RUNTIME_DIR="$dir/runtime"
+}
+
+# Weston's X11 back end moves its pointer by the steps the X pointer takes, from where it
+# believes it is: from a start it had wrong (seen once in six runs, when the machine was
+# busy), the first clicks land elsewhere. Against the screen's corners both stop alike.
+_wm_weston_pointer_in_step() {
+  local corner
+  for corner in "0 0" "1023 767"; do
+    DISPLAY=$SCREEN_DISPLAY xdotool mousemove $corner
+    sleep 0.2
+  done
+}
+
 wm_start() {
   local name=$1 dir=$2
   _wm_name=$name
+  export SCREEN_DISPLAY=$DISPLAY
   case $name in
   openbox)
     setsid openbox --sm-disable >"$dir/wm.log" 2>&1 &
@@ -100,13 +170,28 @@ wm_start() {
     XDG_CONFIG_HOME="$dir/config" setsid dbus-run-session -- \
       mutter --x11 --replace --sm-disable >"$dir/wm.log" 2>&1 &
     ;;
+  kwin | kwin-nocompositor)
+    # Its settings and shortcuts come over its own bus; KWIN_COMPOSE=N turns compositing
+    # off. A private runtime directory keeps its sockets out of the shared one.
+    mkdir -m 700 "$dir/runtime"
+    local compose=()
+    [ "$name" = kwin ] || compose=(KWIN_COMPOSE=N)
+    XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" setsid dbus-run-session -- \
+      env "${compose[@]}" kwin_x11 --replace >"$dir/wm.log" 2>&1 &
+    ;;
+  weston)
+    _wm_start_weston "$dir" || return 1
+    ;;
   esac
-  _wm_pid=$! # leads a process group of its own (setsid)
+  [ "$name" = weston ] || _wm_pid=$! # leads a process group of its own (setsid)
   local _
   for _ in $(seq 100); do
     if _wm_root_has _NET_SUPPORTING_WM_CHECK; then
       # The panel reserves its strip a moment after the manager starts.
-      if [ "$name" != xfwm4 ] || [ "$(wm_work_area | cut -d' ' -f4)" -lt 768 ]; then
+      # kwin's compositor takes over about a second after the manager.
+      if { [ "$name" != xfwm4 ] || [ "$(wm_work_area | cut -d' ' -f4)" -lt 768 ]; } &&
+        { [ "$name" != kwin ] || _wm_selection_owned _NET_WM_CM_S0; }; then
+        [ "$name" != weston ] || _wm_weston_pointer_in_step
         # A manager announces itself before it has taken over the windows already there;
         # a program is started as a user would, on a desktop that has settled.
         sleep 1
@@ -144,7 +229,27 @@ wm_supports() {
 }
 
 wm_move_modifier() {
-  if [ "$_wm_name" = mutter ]; then echo super; else echo alt; fi
+  case $_wm_name in
+  mutter | kwin* | weston) echo super ;;
+  *) echo alt ;;
+  esac
+}
+
+# Weston keeps an X window where it put it: a move asked by the program is refused, and a
+# transient window goes to a place of its own choosing.
+wm_places_windows() {
+  [ "$_wm_name" != weston ]
+}
+
+# i3 has no minimised state; weston offers none to X windows.
+wm_minimises() {
+  [ "$_wm_name" != i3 ] && [ "$_wm_name" != weston ]
+}
+
+# Weston publishes no _NET_WORKAREA, but its maximise leaves its panel, 32 pixels along the
+# top, uncovered.
+wm_maximised_area() {
+  if [ "$_wm_name" = weston ]; then echo "0 32 1024 736"; else wm_work_area; fi
 }
 
 # i3 has no maximised state: tiling a floating window gives it the whole screen, and

@@ -3,10 +3,13 @@
 # starts it, driven with xdotool, and checked against what the X server shows (window
 # geometry and properties, and screenshots), never against what the program believes.
 #
-#   wm_e2e.sh WM SKINDEMO [CHECK=REASON...]        WM: openbox | i3 | xfwm4 | mutter
+#   wm_e2e.sh WM SKINDEMO [CHECK=REASON...]   WM: openbox | i3 | xfwm4 | mutter | kwin |
+#                                              kwin-nocompositor | weston
 #
 # DISPLAY must name an empty 1024 x 768 X server (xvfb_run.sh makes one); the script starts
-# the window manager itself. Each CHECK=REASON marks a check known to fail, REASON naming
+# the window manager itself (weston draws on it and serves the program through Xwayland).
+# Where a desktop forbids a thing (weston: a program moving its own window), the check
+# asks instead that the program stays where the desktop keeps it and takes clicks there. Each CHECK=REASON marks a check known to fail, REASON naming
 # the behaviour still missing: its failure is reported as XFAIL and does not fail the test,
 # but a marked check that passes does (XPASS), so the marks cannot go stale.
 # Exits 77 (skipped) when a tool is missing, 1 on any unexpected result.
@@ -116,16 +119,16 @@ title() {
 # release; with KEY held down throughout (the window manager's move modifier).
 drag() {
   sleep 0.6
-  [ -z "${5:-}" ] || xdotool keydown "$5"
-  xdotool mousemove "$1" "$2" mousedown 1
+  [ -z "${5:-}" ] || on_screen xdotool keydown "$5"
+  on_screen xdotool mousemove "$1" "$2" mousedown 1
   local i
   for i in 1 2 3 4 5; do
     sleep 0.05
-    xdotool mousemove $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5))
+    on_screen xdotool mousemove $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5))
   done
   sleep 0.1
-  xdotool mouseup 1
-  [ -z "${5:-}" ] || xdotool keyup "$5"
+  on_screen xdotool mouseup 1
+  [ -z "${5:-}" ] || on_screen xdotool keyup "$5"
 }
 
 # --- the main window as the screen shows it ------------------------------------------------
@@ -152,7 +155,7 @@ expect_main_drawn() {
 probe_input() {
   local x y w h before want
   read -r x y w h <<<"$(geometry "$main")"
-  xdotool mousemove $((x + w / 2)) $((y + 250))
+  on_screen xdotool mousemove $((x + w / 2)) $((y + 250))
   sleep 0.2
   shot "$1-before"
   before=$(pixel "$1-before" $((x + 10)) $((y + 80)))
@@ -165,7 +168,7 @@ probe_input() {
     ;;
   esac
   click $((x + 55)) $((y + 95))
-  xdotool mousemove $((x + w / 2)) $((y + 250))
+  on_screen xdotool mousemove $((x + w / 2)) $((y + 250))
   await "$1" $((x + 10)) $((y + 80)) "$want" "$2: \"2 States\" did not flip" 2
 }
 
@@ -236,13 +239,20 @@ gate "$position_failures"
 check caption-drag
 read -r x y w h <<<"$(geometry "$main")"
 drag $((x + 180)) $((y + 12)) $((x + 230)) $((y + 62))
-await_geometry "$main" "$((x + 50)) $((y + 50)) $w $h" "after dragging the caption bar by (50, 50)"
+if wm_places_windows; then
+  await_geometry "$main" "$((x + 50)) $((y + 50)) $w $h" "after dragging the caption bar by (50, 50)"
+else
+  sleep 0.5
+  await_geometry "$main" "$x $y $w $h" "kept in place by the desktop after a caption drag"
+fi
 expect_main_drawn dragged "$(geometry "$main")" "after the caption drag"
 probe_input dragged-probe "a click after the caption drag"
 
 check frame-resize
 read -r x y w h <<<"$(geometry "$main")"
 drag $((x + w - 5)) $((y + h - 3)) $((x + w + 35)) $((y + h + 27))
+# A compositor draws the pointer into the screen: away from the corner that is looked at.
+on_screen xdotool mousemove $((x + w / 2)) $((y + 250))
 await_geometry "$main" "$x $y $((w + 40)) $((h + 30))" "after dragging the bottom-right corner by (40, 30)"
 expect_main_drawn sized "$(geometry "$main")" "after the frame resize"
 probe_input sized-probe "a click after the frame resize"
@@ -251,7 +261,13 @@ check maximise
 read -r x y w h <<<"$(geometry "$main")"
 restored="$x $y $w $h"
 double_click $((x + 300)) $((y + 14))
-await_geometry "$main" "$ax $ay $aw $ah" "maximised to _NET_WORKAREA by a double-click on the caption"
+if wm_places_windows; then
+  await_geometry "$main" "$ax $ay $aw $ah" "maximised to _NET_WORKAREA by a double-click on the caption"
+else
+  # Kept where it stands, it fills the work area from there, and no further.
+  await_geometry "$main" "$x $y $((ax + aw - x)) $((ay + ah - y))" \
+    "maximised from its place to the work area's corner by a double-click on the caption"
+fi
 expect_main_drawn maximised "$(geometry "$main")" "maximised"
 probe_input maximised-probe "a click on the maximised window"
 read -r x y w h <<<"$(geometry "$main")"
@@ -263,11 +279,11 @@ check minimise
 caption_button 47
 sleep 1.5
 if viewable "$main"; then
-  # A manager that cannot minimise (a tiling one) leaves the window on the screen; it must
-  # still take input.
-  [ "$wm" = i3 ] || fail "still on the screen 1.5 s after the minimise button"
+  # A manager that cannot minimise (a tiling one, weston) leaves the window on the screen;
+  # it must still take input.
+  ! wm_minimises || fail "still on the screen 1.5 s after the minimise button"
 else
-  [ "$wm" != i3 ] || echo "note: i3 hid the window"
+  wm_minimises || echo "note: $wm hid the window"
   net_state "$main" | grep -q _NET_WM_STATE_HIDDEN || fail "minimised, but not _NET_WM_STATE_HIDDEN"
   wmctrl -i -a "$main"
   for _ in $(seq 25); do viewable "$main" && break; sleep 0.2; done
@@ -320,7 +336,10 @@ else
 fi
 
 check random-placement
-if [ -n "${random:-}" ]; then
+if [ -n "${random:-}" ] && ! wm_places_windows; then
+  # Its own place, at random: the checks above found the window and its close button there.
+  echo "note: $wm put the random window at ($rx, $ry), asked for ($((x + 16)), $((y + 4)))"
+elif [ -n "${random:-}" ]; then
   [ "$rx $ry" = "$((x + 16)) $((y + 4))" ] ||
     fail "random window at ($rx, $ry), expected ($((x + 16)), $((y + 4))) from the main window's origin"
 else
@@ -342,7 +361,7 @@ read -r x y w h <<<"$(geometry "$main")"
 before="$x $y $w $h"
 wm_maximise "$main" on
 if [ "$wm" = i3 ]; then sleep 1; else
-  await_geometry "$main" "$ax $ay $aw $ah" "maximised by the window manager"
+  await_geometry "$main" "$(wm_maximised_area)" "maximised by the window manager"
 fi
 read -r x y w h <<<"$(geometry "$main")"
 [ "$w" -gt 640 ] && [ "$h" -gt 330 ] || fail "the window manager's maximise left the window $w x $h"

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -189,6 +190,43 @@ TEST(PlacementTracker, FirstPlacementElsewhereAfterTheMapIsAskedBackOnce) {
             EXPECT_TRUE(
                 same(t.expire(kT0 + 10 + emu::x11::PlacementTracker::kAnswerMs), elsewhere));
         }
+    }
+}
+
+// Weston keeps a window where it stands and gives it the size asked: a maximise would reach
+// past the screen's edges. What can be had of such a request is asked for once its time is
+// up, and only then (a window manager that honours it may answer the size before the place).
+TEST(PlacementTracker, SizeGivenWherePlaceWasRefusedAsksForTheFarEdges) {
+    const RECT maximised{0, 0, 1024, 768};
+    struct Case {
+        const char* what;
+        RECT asked;
+        std::optional<RECT> answer; // none: the desktop says nothing
+        std::optional<RECT> edges;  // what is then asked for, if anything
+    };
+    const Case cases[] = {
+        {"maximise, place refused", maximised, RECT{20, 100, 1044, 868}, RECT{20, 100, 1024, 768}},
+        {"maximise, answered in full", maximised, maximised, std::nullopt},
+        {"maximise, refused outright", maximised, kCreated, std::nullopt},
+        {"move, refused silently", RECT{300, 300, 900, 600}, std::nullopt, std::nullopt},
+        {"far edges above and left of where it stands", RECT{0, 0, 10, 10}, RECT{20, 100, 30, 110},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emu::x11::PlacementTracker t(kCreated);
+        ASSERT_TRUE(t.request(c.asked, kT0));
+        if (c.answer) {
+            EXPECT_FALSE(t.reported(*c.answer));
+        }
+        EXPECT_FALSE(t.ask_for_edges(kLate - 1)) << "asked before the request's time is up";
+        const std::optional<RECT> edges = t.ask_for_edges(kLate);
+        ASSERT_EQ(edges.has_value(), c.edges.has_value());
+        if (!edges) continue;
+        EXPECT_TRUE(same(edges, *c.edges));
+        EXPECT_FALSE(t.expire(kLate)) << "the far edges are awaited as a request";
+        EXPECT_FALSE(t.reported(*c.edges)) << "their answer is no news";
+        EXPECT_FALSE(t.awaiting());
     }
 }
 
@@ -429,6 +467,17 @@ protected:
         settle();
     }
     uint32_t at(int x, int y) { return x11_screen::pixel(x, y); }
+    // The xdotool command's click reaches the window as a press and a release at (x, y) of
+    // its client area.
+    void expect_click_lands(const char* command, LONG x, LONG y) {
+        g_mouse.clear();
+        ASSERT_EQ(std::system(command), 0);
+        for (int i = 0; i < 6 && g_mouse.size() < 2; ++i)
+            next_input();
+        ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+        EXPECT_EQ(g_last_press.x, x);
+        EXPECT_EQ(g_last_press.y, y);
+    }
     RECT rect_of(HWND hwnd) {
         RECT r;
         GetWindowRect(hwnd, &r);
@@ -560,12 +609,7 @@ TEST_F(X11HostTest, PointerWarpsAndComesBackAsInput) {
     EXPECT_EQ(pt.y, 70);
 
     if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
-    ASSERT_EQ(std::system("xdotool click 1"), 0);
-    for (int i = 0; i < 4 && g_mouse.size() < 2; ++i)
-        next_input();
-    ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
-    EXPECT_EQ(g_last_press.x, 20);
-    EXPECT_EQ(g_last_press.y, 20);
+    expect_click_lands("xdotool click 1", 20, 20);
 }
 
 TEST_F(X11HostTest, KeysOfTheFocusedWindowComeBackAsVirtualKeys) {
@@ -670,12 +714,7 @@ TEST_F(X11HostTest, WindowPlacedByAnotherClientIsPlacedInTheEmulation) {
     EXPECT_EQ(at(799, 499), kRed) << "the new part painted";
 
     if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
-    ASSERT_EQ(std::system("xdotool mousemove 110 170 click 1"), 0);
-    for (int i = 0; i < 6 && g_mouse.size() < 2; ++i)
-        next_input();
-    ASSERT_EQ(g_mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
-    EXPECT_EQ(g_last_press.x, 10);
-    EXPECT_EQ(g_last_press.y, 20);
+    expect_click_lands("xdotool mousemove 110 170 click 1", 10, 20);
 }
 
 // A shown window reaches the screen with its first picture, not before it: what it is
@@ -734,6 +773,39 @@ TEST_F(X11HostTest, MoveTheDesktopRefusesIsUndone) {
     EXPECT_TRUE(RectIs(rect_of(hwnd), 40, 50, 160, 130));
     EXPECT_EQ(g_moves, 1);
     EXPECT_EQ(at(100, 100), kRed);
+}
+
+// Weston moves a window's frame and tells the window nothing: where the frame goes, the
+// emulated window goes, and a click lands on what is under the pointer.
+TEST_F(X11HostTest, WindowFollowsItsFrameMovedWithoutAWord) {
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    const unsigned long frame =
+        x11_screen::frame_window(host_->real_window_of(hwnd), 8, 18, 32, 32);
+    // Framing a shown window hides and shows it.
+    next_input();
+    while (IsIconic(hwnd))
+        next_input();
+    ASSERT_TRUE(RectIs(rect_of(hwnd), 40, 50, 160, 130));
+    x11_screen::move_frame(frame, 168, 118);
+    // The pointer moving over the window wakes the host now and then, should the move be
+    // missed.
+    std::atomic<bool> done{false};
+    std::thread wake([&done] {
+        for (int i = 0; !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            x11_screen::move_pointer(210 + i % 2, 170);
+        }
+    });
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!RectIs(rect_of(hwnd), 200, 150, 320, 230) && std::chrono::steady_clock::now() < give_up)
+        next_input();
+    done = true;
+    wake.join();
+    EXPECT_TRUE(RectIs(rect_of(hwnd), 200, 150, 320, 230));
+    EXPECT_EQ(at(200, 150), kRed);
+
+    if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
+    expect_click_lands("xdotool mousemove 210 170 click 1", 10, 20);
 }
 
 // A window manager taking over the screen may lose a map asked of it meanwhile (openbox,

@@ -102,6 +102,26 @@ void ask_to_close(unsigned long window) {
     XSync(display, False);
 }
 
+unsigned long frame_window(unsigned long window, int x, int y, int dx, int dy) {
+    XWindowAttributes inside{};
+    XGetWindowAttributes(display, window, &inside);
+    XSetWindowAttributes a{};
+    a.override_redirect = True;
+    const Window frame =
+        XCreateWindow(display, DefaultRootWindow(display), x, y, unsigned(inside.width + 2 * dx),
+                      unsigned(inside.height + 2 * dy), 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect, &a);
+    XMapWindow(display, frame);
+    XReparentWindow(display, window, frame, dx, dy);
+    XSync(display, False);
+    return frame;
+}
+
+void move_frame(unsigned long frame, int x, int y) {
+    XMoveWindow(display, frame, x, y);
+    XSync(display, False);
+}
+
 void set_work_area(int x, int y, int width, int height) {
     const long area[] = {x, y, width, height};
     XChangeProperty(display, DefaultRootWindow(display),

@@ -32,6 +32,11 @@ void refuse_requests();
 // Asks the window's client to close it (WM_DELETE_WINDOW), as a window manager's close
 // button does.
 void ask_to_close(unsigned long window);
+// Puts the window into a frame of this client's at (x, y), the window at (dx, dy) inside
+// it, as a reparenting window manager does; returns the frame.
+unsigned long frame_window(unsigned long window, int x, int y, int dx, int dy);
+// Moves the frame and tells the window inside nothing, as weston does.
+void move_frame(unsigned long frame, int x, int y);
 // Sets the root's _NET_WORKAREA for one desktop, as a panel's window manager would.
 void set_work_area(int x, int y, int width, int height);
 

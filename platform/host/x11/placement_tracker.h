@@ -14,6 +14,13 @@
 // bar and border would have put it, then drops them for a borderless one): the first
 // report after the map that is not an answer and differs from the place asked at the
 // map asks for that place once more, if it comes within kMapAnswerMs.
+//
+// A window manager may keep a window where it stands and still give it the size asked
+// (weston does so with every move a program asks): a request that changed the size and
+// has, when its time is up, that size elsewhere than asked, is followed by one for the
+// rectangle from where the window stands to the far edges the request wanted, so a
+// maximise fills the screen from there rather than reaching past its edges. The emulation
+// takes that rectangle at once.
 #pragma once
 
 #include "emu/win32.h"
@@ -41,6 +48,9 @@ public:
     // The desktop says the window stands at `real`: the rectangle the emulated window
     // must take, if any (it may already stand there).
     std::optional<RECT> reported(const RECT& real);
+    // Before expire(): when the last request's place was refused and its size given, what
+    // can be had of it, to ask for now; it is then awaited as a request.
+    std::optional<RECT> ask_for_edges(DWORD now);
     // Requests unanswered past their time: the rectangle the window really has.
     std::optional<RECT> expire(DWORD now);
     // When expire has something to do, if ever.
@@ -50,8 +60,14 @@ public:
     bool awaiting() const { return !pending_.empty(); }
 
 private:
+    struct Request {
+        RECT wanted;
+        RECT from; // what the window was to be before it
+    };
+    void await(const RECT& wanted, const RECT& from, DWORD now);
+
     RECT actual_;
-    std::deque<RECT> pending_; // oldest first
+    std::deque<Request> pending_; // oldest first
     DWORD deadline_ = 0;
     std::optional<RECT> asked_at_map_;
     DWORD map_deadline_ = 0;

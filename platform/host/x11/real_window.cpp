@@ -100,7 +100,9 @@ xcb_window_t create_x_window(const XConnection& x, const RECT& r) {
 
 RealWindow::RealWindow(const XConnection& x, HWND hwnd, xcb_window_t owner)
     : x_(x), conn_(x.conn()), hwnd_(hwnd), window_(create_x_window(x, real_rect_of(hwnd))),
-      image_(conn_, window_, x.shared_memory()), placement_(real_rect_of(hwnd)), parent_(x.root()) {
+      image_(conn_, window_, x.shared_memory()), placement_(real_rect_of(hwnd)),
+      parent_(x.root()), size_{placement_.actual().right - placement_.actual().left,
+                               placement_.actual().bottom - placement_.actual().top} {
     exposed_all(); // nothing sent yet
     set_hints(owner);
     set_title(window_text(hwnd));
@@ -314,16 +316,25 @@ DesktopNews RealWindow::placed_at(const RECT& real, DWORD now) {
 DesktopNews RealWindow::configured(const xcb_configure_notify_event_t& e, bool synthetic,
                                    DWORD now) {
     if (sync_value_) configured_since_request_ = true;
-    const RECT size{0, 0, e.width, e.height};
+    size_ = SIZE{e.width, e.height};
     // A synthetic event from the window manager, and a real one about a window right on
     // the root, say where the window stands on the screen. A real one about a window in a
     // frame is relative to the frame: the server is asked where that is, without waiting.
     if (synthetic || parent_ == x_.root())
-        return placed_at(RECT{e.x, e.y, e.x + size.right, e.y + size.bottom}, now);
+        return placed_at(RECT{e.x, e.y, e.x + e.width, e.y + e.height}, now);
+    ask_position();
+    return DesktopNews{};
+}
+
+void RealWindow::frame_configured() {
+    // Not every window manager tells the window when it moves the frame (weston does not).
+    ask_position();
+}
+
+void RealWindow::ask_position() {
     if (position_question_) xcb_discard_reply(conn_, position_question_->sequence);
     position_question_ = xcb_translate_coordinates(conn_, window_, x_.root(), 0, 0);
-    size_in_question_ = SIZE{size.right, size.bottom};
-    return DesktopNews{};
+    size_in_question_ = size_;
 }
 
 DesktopNews RealWindow::poll_position_reply(DWORD now) {
@@ -344,7 +355,13 @@ DesktopNews RealWindow::poll_position_reply(DWORD now) {
 
 void RealWindow::reparented(xcb_window_t parent, int x, int y) {
     parent_ = parent;
-    if (parent != x_.root()) map_deadline_.reset(); // the window manager has it
+    if (parent != x_.root()) {
+        map_deadline_.reset(); // the window manager has it
+        // Where the frame goes, the window goes; it may have gone before we listened.
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, parent, XCB_CW_EVENT_MASK, &mask);
+        ask_position();
+    }
     if (parent == x_.root()) {
         const RECT a = placement_.actual();
         placement_.reported(RECT{x, y, x + a.right - a.left, y + a.bottom - a.top});
@@ -395,6 +412,10 @@ DesktopNews RealWindow::expire(DWORD now) {
             iconic_ = false;
             news.restored = true;
         }
+    }
+    if (std::optional<RECT> edges = placement_.ask_for_edges(now)) {
+        configure(*edges);
+        if (!iconic_) news.placed = edges;
     }
     if (std::optional<RECT> placed = placement_.expire(now); placed && !iconic_)
         news.placed = placed;

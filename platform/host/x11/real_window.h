@@ -48,6 +48,12 @@ public:
     // Events about this window. Each returns what the emulation must be told.
     DesktopNews configured(const xcb_configure_notify_event_t& e, bool synthetic, DWORD now);
     void reparented(xcb_window_t parent, int x, int y);
+    // The window manager's frame, whose structure events the host hears too; 0 for none.
+    xcb_window_t frame() const {
+        return parent_ != x_.root() ? parent_ : xcb_window_t(XCB_WINDOW_NONE);
+    }
+    // The frame moved or changed size.
+    void frame_configured();
     // `sequence`: the event's, the last of our requests the server had carried out.
     DesktopNews mapped(uint16_t sequence);
     DesktopNews unmapped();
@@ -79,6 +85,8 @@ private:
     void change_net_state(xcb_atom_t state, bool on);
     DesktopNews placed_at(const RECT& real, DWORD now);
     bool whole_picture_sent_after(uint16_t sequence) const;
+    // Asks the server where the window stands, without waiting for the answer.
+    void ask_position();
 
     const XConnection& x_;
     xcb_connection_t* conn_;
@@ -88,7 +96,8 @@ private:
     PlacementTracker placement_;
     xcb_window_t parent_; // the window manager's frame, or the root
     std::optional<xcb_translate_coordinates_cookie_t> position_question_;
-    SIZE size_in_question_{}; // of the configure that raised the question
+    SIZE size_;               // as the server last reported it
+    SIZE size_in_question_{}; // when the question was asked
     bool visible_ = false;    // as the emulation last said
     bool iconic_ = false;     // as the emulation last said
     bool topmost_ = false;

@@ -244,7 +244,10 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
     case XCB_CONFIGURE_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
         RealWindow* real = find(e.window);
-        if (!real) return false;
+        if (!real) {
+            if (RealWindow* framed = find_framed(e.window)) framed->frame_configured();
+            return false;
+        }
         if (tell(*real, real->configured(e, synthetic, now_ms()))) return true;
         // No news for the emulation; a compositing window manager may still wait for
         // the picture at this size.
@@ -349,6 +352,12 @@ bool X11Host::inject(const PointerEvent& event) {
 RealWindow* X11Host::find(xcb_window_t window) const {
     for (const auto& [hwnd, real] : windows_)
         if (real->id() == window) return real.get();
+    return nullptr;
+}
+
+RealWindow* X11Host::find_framed(xcb_window_t frame) const {
+    for (const auto& [hwnd, real] : windows_)
+        if (real->frame() == frame) return real.get();
     return nullptr;
 }
 

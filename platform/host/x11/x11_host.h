@@ -80,6 +80,7 @@ private:
     void focus(RealWindow& real);
     RealWindow* find(xcb_window_t window) const;
     RealWindow* find(HWND hwnd) const;
+    RealWindow* find_framed(xcb_window_t frame) const;
 
     std::unique_ptr<XConnection> x_;
     SystemCursors cursors_;
