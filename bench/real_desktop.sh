@@ -17,6 +17,10 @@
 #
 #   bench/real_desktop.sh [ROUNDS]          (default 5)
 #
+# With SKINKIT_BEFORE_DIR naming another build directory, its skindemo is launched too, in
+# turn with the others in every round, and measured against the same references: a change
+# compared with the tree before it in one run.
+#
 # Needs the native build's skindemo and bench/{launch,step}_probe, first_paint_xlib,
 # drag_floor_xlib and first_paint_sdl (left out where SDL2 is not installed), and the
 # mingw64 build's skindemo.exe. SKINKIT_NATIVE_DIR and SKINKIT_WIN64_DIR name other build
@@ -34,13 +38,16 @@ drag_steps=200 resize_steps=200 full_hd_steps=100
 # launch OUT: one launch of each program per round, in turn, after one launch not counted.
 if [ "${1:-}" = --launch ]; then
   out=$2 rounds=$3
+  programs=(xlib sdl skindemo)
+  [ -z "${SKINKIT_BEFORE_DIR:-}" ] || programs+=(before)
   for round in $(seq 0 "$rounds"); do
-    for program in xlib sdl skindemo; do
+    for program in "${programs[@]}"; do
       touch "$out/launch-$program"
       case $program in
       xlib) command=("$native/bench/first_paint_xlib") ;;
       sdl) command=("$native/bench/first_paint_sdl") ;;
       skindemo) command=("$native/skindemo") ;;
+      before) command=("$SKINKIT_BEFORE_DIR/skindemo") ;;
       esac
       [ -x "${command[0]}" ] || continue # no SDL2 to build the SDL2 program with
       ms=$("$native/bench/launch_probe" "${command[@]}" 2>>"$out/errors") || ms=failed
@@ -123,6 +130,9 @@ for reference in xlib sdl; do
   name=$([ $reference = xlib ] && echo "minimal Xlib program" || echo "minimal SDL2 program")
   echo "| exec to first paint, skindemo vs $name | $(spread <"$out/launch-skindemo") |" \
     "$(spread <"$out/launch-$reference") | $(ratios "$out/launch-skindemo" "$out/launch-$reference" | spread 2) |"
+  [ -s "$out/launch-before" ] || continue
+  echo "| exec to first paint, skindemo of SKINKIT_BEFORE_DIR vs $name | $(spread <"$out/launch-before") |" \
+    "$(spread <"$out/launch-$reference") | $(ratios "$out/launch-before" "$out/launch-$reference" | spread 2) |"
 done
 for figure in drag resize fullhd; do
   case $figure in

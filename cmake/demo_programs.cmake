@@ -9,6 +9,12 @@ endif()
 
 add_executable(skindemo ${SKINDEMO_SOURCES} $<TARGET_OBJECTS:demo>)
 target_link_libraries(skindemo PRIVATE skinkit_kit afx host_x11)
+# The program carries the C++ runtime it uses rather than loading and relocating all of
+# libstdc++ at every start. This program only: the kit's libraries leave the choice to the
+# programs that link them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT SKINKIT_SANITIZE)
+  target_link_options(skindemo PRIVATE -static-libstdc++ -static-libgcc)
+endif()
 
 # skinshot is the demonstration linked headless, as any kit program can be.
 add_executable(skinshot $<TARGET_OBJECTS:demo>)

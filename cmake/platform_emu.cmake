@@ -2,15 +2,19 @@
 # and the program entry that opens the real-window host.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
-pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(PNG REQUIRED)
 # The real-window host speaks to the X server through XCB: shared memory for images, the
-# desktop's cursor theme.
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-shm xcb-sync xcb-cursor)
+# SYNC counters of compositing window managers.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-shm xcb-sync)
+# Loaded when first needed (dlopen), not linked: only their headers are built against.
+# fontconfig finds faces other than the kit's own; libxcb-cursor reads the cursor theme.
+pkg_check_modules(FONTCONFIG REQUIRED fontconfig)
+pkg_check_modules(XCB_CURSOR REQUIRED xcb-cursor)
 
 skinkit_sources_of(EMU_GDI_SOURCES platform/emu/gdi platform/emu/common)
 add_library(emu_gdi STATIC ${EMU_GDI_SOURCES})
-target_link_libraries(emu_gdi PUBLIC PkgConfig::FREETYPE PkgConfig::FONTCONFIG)
+target_link_libraries(emu_gdi PUBLIC PkgConfig::FREETYPE ${CMAKE_DL_LIBS})
+target_include_directories(emu_gdi PUBLIC "$<BUILD_INTERFACE:${FONTCONFIG_INCLUDE_DIRS}>")
 skinkit_library_names(emu_gdi emu_gdi)
 
 skinkit_sources_of(EMU_USER_SOURCES platform/emu/user)
@@ -32,6 +36,7 @@ skinkit_library_names(host_headless host_headless)
 skinkit_sources_of(X11_HOST_SOURCES platform/host/x11)
 add_library(host_x11 STATIC ${X11_HOST_SOURCES})
 target_link_libraries(host_x11 PUBLIC emu_user PkgConfig::XCB)
+target_include_directories(host_x11 PUBLIC "$<BUILD_INTERFACE:${XCB_CURSOR_INCLUDE_DIRS}>")
 skinkit_library_names(host_x11 host_x11)
 
 # --- what a program links ---------------------------------------------------------------

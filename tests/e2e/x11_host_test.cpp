@@ -5,6 +5,7 @@
 // would) must come back to the emulation.
 #include <cstddef> // before the emulation's headers, which use size_t
 
+#include "host/x11/cursor_library.h"
 #include "host/x11/key_map.h"
 #include "host/x11/placement_tracker.h"
 #include "host/x11/upload_box.h"
@@ -229,7 +230,49 @@ TEST(PlacementTracker, SizeGivenWherePlaceWasRefusedAsksForTheFarEdges) {
     }
 }
 
-// ---- images on a real X server -----------------------------------------------------------
+TEST(CursorLibrary, AMissingOrWrongLibraryIsRefusedWithItsName) {
+    struct Case {
+        const char* soname;
+        bool loads;
+        const char* reason; // part of the error
+    };
+    const Case cases[] = {
+        {"libskinkit-no-such-library.so.0", false, "libskinkit-no-such-library.so.0"},
+        {"libm.so.6", false, "libm.so.6 has no function xcb_cursor_context_new"},
+        {"libxcb-cursor.so.0", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.soname);
+        emu::x11::CursorApi api{};
+        std::string error;
+        EXPECT_EQ(c.loads, emu::x11::load_cursor_library(c.soname, api, error));
+        EXPECT_NE(std::string::npos, error.find(c.reason)) << error;
+    }
+}
+
+// ---- cursors and images on a real X server ------------------------------------------------
+
+const emu::x11::CursorApi* NoCursorLibrary() {
+    return nullptr;
+}
+
+TEST(SystemCursors, WithoutTheCursorLibraryTheDesktopsDefaultShapeStays) {
+    if (!x11_screen::open()) GTEST_SKIP() << "no X display (run through xvfb_run.sh)";
+    std::string error;
+    auto x = emu::x11::XConnection::open(error);
+    ASSERT_TRUE(x) << error;
+    auto* screen = const_cast<xcb_screen_t*>(&x->screen());
+    emu::x11::SystemCursors themed(x->conn(), screen);
+    emu::x11::SystemCursors plain(x->conn(), screen, &NoCursorLibrary);
+    for (int id : {32512, 32645, 32649}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(xcb_cursor_t(XCB_CURSOR_NONE), themed.cursor_for(id));
+        EXPECT_EQ(xcb_cursor_t(XCB_CURSOR_NONE), plain.cursor_for(id));
+    }
+    // The invisible pointer needs no theme.
+    EXPECT_NE(xcb_cursor_t(XCB_CURSOR_NONE), plain.cursor_for(0));
+    x11_screen::close();
+}
 
 TEST(WindowImage, ReachesTheWindowThroughSharedMemoryAndPlainRequests) {
     if (!x11_screen::open()) GTEST_SKIP() << "no X display (run through xvfb_run.sh)";
@@ -504,6 +547,38 @@ TEST_F(X11HostTest, ExposedPartComesBackAtOnce) {
     x11_screen::uncover();
     EXPECT_EQ(at(70, 70), kRed);
     EXPECT_EQ(at(109, 99), kRed);
+}
+
+// The exposure a window's map brings is reported after the map and before the picture
+// that went out with it: the picture stands and is not sent again, while a later exposure
+// still is. The surface is changed behind the host's back to tell a second sending.
+TEST_F(X11HostTest, TheMapsOwnExposureDoesNotSendThePictureAgain) {
+    x11_screen::move_pointer(300, 300); // out: each wake below brings it in elsewhere
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    auto& surface = const_cast<emu::Surface&>(*emu::window_surface(hwnd)); // no dirty mark
+    for (int y = 0; y < surface.height; ++y)
+        std::fill(surface.row(y), surface.row(y) + surface.width, kBlue);
+    auto wake_later = [](int x, int y) {
+        return std::thread([x, y] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            x11_screen::move_pointer(x, y); // inside the window: input that wakes the host
+        });
+    };
+    std::thread later = wake_later(150, 120);
+    ASSERT_TRUE(host_->wait_for_input());
+    later.join();
+    host_->round_trip();
+    EXPECT_EQ(at(70, 70), kRed) << "the whole picture went out again after the map";
+
+    x11_screen::cover(60, 60, 50, 40);
+    x11_screen::uncover();
+    later = wake_later(140, 110);
+    ASSERT_TRUE(host_->wait_for_input());
+    later.join();
+    host_->round_trip();
+    // The server paints what comes into view from the picture it keeps: nothing is sent
+    // again, so the unmarked change does not show, and the cover's pixels do not stay.
+    EXPECT_EQ(at(70, 70), kRed) << "a later exposure is painted from the kept picture";
 }
 
 TEST_F(X11HostTest, TitleReachesTheDesktopAtOnce) {

@@ -69,6 +69,11 @@ std::string window_title(unsigned long window) {
     return title;
 }
 
+bool viewable(unsigned long window) {
+    XWindowAttributes a{};
+    return XGetWindowAttributes(display, window, &a) && a.map_state == IsViewable;
+}
+
 void cover(int x, int y, int width, int height) {
     XSetWindowAttributes a{};
     a.override_redirect = True;

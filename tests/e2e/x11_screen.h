@@ -19,6 +19,8 @@ void move_pointer(int x, int y);
 void place_window(unsigned long window, int x, int y, int width, int height);
 // The window's title as the desktop reads it (_NET_WM_NAME).
 std::string window_title(unsigned long window);
+// The window is mapped and all its ancestors are: it can be seen.
+bool viewable(unsigned long window);
 // Lays a white window of another client over the screen there, and takes it away: the
 // server keeps no copy of what it covered.
 void cover(int x, int y, int width, int height);

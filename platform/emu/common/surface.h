@@ -2,6 +2,7 @@
 #pragma once
 
 #include "emu/common/dirty_boxes.h"
+#include "emu/common/pixel_memory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +13,14 @@
 namespace emu {
 
 // Leaves new pixels uninitialised: a surface that grows touches (and pays page faults
-// for) only the memory it writes, and clears what it exposes itself.
+// for) only the memory it writes, and clears what it exposes itself. Large blocks lie on
+// huge pages (pixel_memory.h).
 template <class T> struct UninitialisedAllocator : std::allocator<T> {
     template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
     UninitialisedAllocator() = default;
     template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(allocate_pixels(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { free_pixels(p, n * sizeof(T)); }
     template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
     template <class U, class... Args> void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);

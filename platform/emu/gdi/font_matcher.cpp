@@ -1,6 +1,7 @@
 #include "emu/gdi/font_matcher.h"
 
-#include <fontconfig/fontconfig.h>
+#include "emu/gdi/fontconfig_library.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,11 +94,6 @@ bool known_face(Generic generic, bool bold, bool italic, FaceFile* out) {
     return false;
 }
 
-bool fontconfig_ready() {
-    static const bool ready = FcInit() == FcTrue;
-    return ready;
-}
-
 // What a LOGFONT asks for: the face name as given, the generic family it falls in, and
 // whether the name itself must be looked for.
 struct FaceRequest {
@@ -117,52 +113,58 @@ FaceRequest request_of(const LOGFONTA& lf) {
     return r;
 }
 
-} // namespace
-
-FaceFile match_face(const LOGFONTA& lf) {
+// fontconfig's answer for a request, as it would match it for any program.
+FaceFile ask_fontconfig(const FontconfigApi& fc, const LOGFONTA& lf, const FaceRequest& r) {
     FaceFile out;
-    const FaceRequest r = request_of(lf);
-    if (!r.ask_name && known_face(r.generic, r.bold, lf.lfItalic != 0, &out)) return out;
-    return match_face_with_fontconfig(lf);
-}
-
-FaceFile match_face_with_fontconfig(const LOGFONTA& lf) {
-    FaceFile out;
-    if (!fontconfig_ready()) return out;
-    const FaceRequest r = request_of(lf);
-
-    FcPattern* pattern = FcPatternCreate();
+    FcPattern* pattern = fc.PatternCreate();
     if (r.ask_name)
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(r.name.c_str()));
+        fc.PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(r.name.c_str()));
     for (const char* f : families_of(r.generic))
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(f));
-    FcPatternAddInteger(pattern, FC_WEIGHT, r.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    if (r.generic == Generic::mono) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+        fc.PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(f));
+    fc.PatternAddInteger(pattern, FC_WEIGHT, r.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    fc.PatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    if (r.generic == Generic::mono) fc.PatternAddInteger(pattern, FC_SPACING, FC_MONO);
+    fc.PatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    fc.ConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    fc.DefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* match = fc.FontMatch(nullptr, pattern, &result);
+    fc.PatternDestroy(pattern);
     if (!match) return out;
 
     FcChar8* file = nullptr;
     FcChar8* family = nullptr;
     int index = 0, weight = FC_WEIGHT_REGULAR, spacing = FC_PROPORTIONAL;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    if (fc.PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         out.path = reinterpret_cast<const char*>(file);
-        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+        if (fc.PatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
             out.family = reinterpret_cast<const char*>(family);
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(match, FC_SPACING, 0, &spacing);
+        fc.PatternGetInteger(match, FC_INDEX, 0, &index);
+        fc.PatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        fc.PatternGetInteger(match, FC_SPACING, 0, &spacing);
         out.index = index;
         out.bold = weight >= FC_WEIGHT_DEMIBOLD;
         out.fixed_pitch = spacing == FC_MONO || r.generic == Generic::mono;
     }
-    FcPatternDestroy(match);
+    fc.PatternDestroy(match);
     return out;
+}
+
+} // namespace
+
+FaceFile match_face(const LOGFONTA& lf, const FontconfigApi* (*load_fontconfig)()) {
+    FaceFile out;
+    const FaceRequest r = request_of(lf);
+    if (!r.ask_name && known_face(r.generic, r.bold, lf.lfItalic != 0, &out)) return out;
+    if (const FontconfigApi* fc = load_fontconfig()) return ask_fontconfig(*fc, lf, r);
+    // Without fontconfig another name is not found: its family's first choice stands in.
+    known_face(r.generic, r.bold, lf.lfItalic != 0, &out);
+    return out;
+}
+
+FaceFile match_face_with_fontconfig(const LOGFONTA& lf) {
+    const FontconfigApi* fc = fontconfig();
+    return fc ? ask_fontconfig(*fc, lf, request_of(lf)) : FaceFile{};
 }
 
 } // namespace emu::gdi

@@ -1,6 +1,7 @@
-// Finds an installed face for a logical font through fontconfig.
+// Finds an installed face for a logical font, through fontconfig where it must.
 #pragma once
 
+#include "emu/gdi/fontconfig_library.h"
 #include "emu/win32.h"
 
 #include <string>
@@ -22,9 +23,12 @@ struct FaceFile {
 //                                    -> DejaVu Sans Mono, Liberation Mono, "monospace"
 //   "MS Serif", "Times New Roman", FF_ROMAN -> Liberation Serif, DejaVu Serif, "serif"
 // Any other name is asked for first, then the family's list. The first choices of the
-// lists are looked for where Debian installs them before fontconfig is started.
-FaceFile match_face(const LOGFONTA& lf);
-// The same answer from fontconfig alone.
+// lists are looked for where Debian installs them before fontconfig is loaded, which
+// `load_fontconfig` does only when needed; without fontconfig any other name gets its
+// family's first choice.
+FaceFile match_face(const LOGFONTA& lf,
+                    const FontconfigApi* (*load_fontconfig)() = &gdi::fontconfig);
+// The same answer from fontconfig alone; no face when fontconfig cannot be loaded.
 FaceFile match_face_with_fontconfig(const LOGFONTA& lf);
 
 } // namespace emu::gdi

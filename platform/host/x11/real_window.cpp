@@ -105,9 +105,9 @@ xcb_window_t create_x_window(const XConnection& x, const RECT& r) {
 RealWindow::RealWindow(const XConnection& x, HWND hwnd, xcb_window_t owner)
     : x_(x), conn_(x.conn()), hwnd_(hwnd), window_(create_x_window(x, real_rect_of(hwnd))),
       image_(conn_, window_, x.shared_memory()), picture_(conn_, window_, x.screen().root_depth),
-      placement_(real_rect_of(hwnd)), parent_(x.root()),
-      size_{placement_.actual().right - placement_.actual().left,
-            placement_.actual().bottom - placement_.actual().top},
+      placement_(real_rect_of(hwnd)),
+      parent_(x.root()), size_{placement_.actual().right - placement_.actual().left,
+                               placement_.actual().bottom - placement_.actual().top},
       configured_(real_rect_of(hwnd)) {
     exposed_all(); // nothing sent yet
     set_hints(owner);

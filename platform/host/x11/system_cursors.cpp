@@ -1,6 +1,6 @@
 #include "system_cursors.h"
 
-#include <xcb/xcb_cursor.h>
+#include "cursor_library.h"
 
 namespace emu::x11 {
 
@@ -26,7 +26,7 @@ const std::vector<const char*>& cursor_names_for(int id) {
 SystemCursors::~SystemCursors() {
     for (auto& [id, cursor] : made_)
         if (cursor != XCB_CURSOR_NONE) xcb_free_cursor(conn_, cursor);
-    if (context_) xcb_cursor_context_free(context_);
+    if (context_) load_()->context_free(context_); // made through it
 }
 
 xcb_cursor_t SystemCursors::cursor_for(int id) {
@@ -35,11 +35,11 @@ xcb_cursor_t SystemCursors::cursor_for(int id) {
     xcb_cursor_t cursor = XCB_CURSOR_NONE;
     if (id == 0) {
         cursor = invisible();
-    } else {
-        if (!context_ && xcb_cursor_context_new(conn_, screen_, &context_) < 0) context_ = nullptr;
+    } else if (const CursorApi* theme = load_()) {
+        if (!context_ && theme->context_new(conn_, screen_, &context_) < 0) context_ = nullptr;
         for (const char* name : cursor_names_for(id)) {
             if (!context_) break;
-            cursor = xcb_cursor_load_cursor(context_, name);
+            cursor = theme->load_cursor(context_, name);
             if (cursor != XCB_CURSOR_NONE) break;
         }
     }

@@ -2,12 +2,12 @@
 // cursor ids.
 #pragma once
 
+#include "cursor_library.h"
+
 #include <xcb/xcb.h>
 
 #include <map>
 #include <vector>
-
-struct xcb_cursor_context_t;
 
 namespace emu::x11 {
 
@@ -17,7 +17,11 @@ const std::vector<const char*>& cursor_names_for(int id);
 
 class SystemCursors {
 public:
-    SystemCursors(xcb_connection_t* conn, xcb_screen_t* screen) : conn_(conn), screen_(screen) {}
+    // `load` gives libxcb-cursor when a theme's cursor is first asked for; without it
+    // (null) every standard id gets no cursor of its own, the desktop's default shape.
+    SystemCursors(xcb_connection_t* conn, xcb_screen_t* screen,
+                  const CursorApi* (*load)() = &cursor_library)
+        : conn_(conn), screen_(screen), load_(load) {}
     SystemCursors(const SystemCursors&) = delete;
     SystemCursors& operator=(const SystemCursors&) = delete;
     ~SystemCursors();
@@ -31,6 +35,7 @@ private:
 
     xcb_connection_t* conn_;
     xcb_screen_t* screen_;
+    const CursorApi* (*load_)();
     xcb_cursor_context_t* context_ = nullptr;
     std::map<int, xcb_cursor_t> made_;
 };

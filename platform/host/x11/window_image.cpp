@@ -59,6 +59,7 @@ bool WindowImage::ensure_segment(size_t bytes) {
     xcb_shm_attach_fd(conn_, seg_, fd, 0); // the descriptor is closed once sent
     mapped_ = static_cast<uint8_t*>(mem);
     capacity_ = want;
+    populated_ = 0;
     return true;
 }
 
@@ -96,9 +97,22 @@ void WindowImage::forget_puts() {
     in_flight_.clear();
 }
 
+void WindowImage::populate(size_t end) {
+    if (end <= populated_) return;
+#ifdef MADV_POPULATE_WRITE
+    // The pages of the segment in one call rather than a fault each as the copy reaches
+    // them: the first picture of a window fills a few hundred.
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t from = populated_ / page * page;
+    madvise(mapped_ + from, std::min(end, capacity_) - from, MADV_POPULATE_WRITE);
+#endif
+    populated_ = end;
+}
+
 void WindowImage::put_shared(const Surface& surface, const Box& box, size_t offset) {
     const int w = box.right - box.left, h = box.bottom - box.top;
     const size_t row_bytes = size_t(w) * sizeof(uint32_t);
+    populate(offset + row_bytes * size_t(h));
     for (int y = 0; y < h; ++y)
         std::memcpy(mapped_ + offset + size_t(y) * row_bytes, surface.row(box.top + y) + box.left,
                     row_bytes);

@@ -49,6 +49,8 @@ private:
     void release_segment();
     void put_shared(const Surface& surface, const Box& box, size_t offset);
     void put_plain(const Surface& surface, const Box& box);
+    // Backs the segment with memory up to `end` (bytes).
+    void populate(size_t end);
 
     xcb_connection_t* conn_;
     xcb_drawable_t target_;
@@ -57,6 +59,7 @@ private:
     xcb_shm_seg_t seg_ = 0;
     uint8_t* mapped_ = nullptr;
     size_t capacity_ = 0;            // bytes
+    size_t populated_ = 0;           // bytes from the start already backed by memory
     std::deque<InFlight> in_flight_; // oldest first, as the server completes them
     std::vector<uint32_t> rows_;     // a plain request's pixels
 };

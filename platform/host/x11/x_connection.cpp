@@ -83,7 +83,14 @@ XConnection::XConnection(xcb_connection_t* conn, xcb_screen_t* screen)
     const auto* sync_ext = xcb_get_extension_data(conn_, &xcb_sync_id);
     std::optional<xcb_shm_query_version_cookie_t> shm_cookie;
     std::optional<xcb_sync_initialize_cookie_t> sync_cookie;
-    if (shm_ext && shm_ext->present) shm_cookie = xcb_shm_query_version(conn_);
+    std::optional<xcb_void_cookie_t> trial;
+    if (shm_ext && shm_ext->present) {
+        shm_cookie = xcb_shm_query_version(conn_);
+        // Passing a file descriptor needs version 1.2, and a server on this machine: a
+        // trial segment tells (a remote server refuses it, an older one does not know the
+        // request). It goes with the other questions rather than after their answers.
+        trial = send_trial_segment();
+    }
     if (sync_ext && sync_ext->present)
         sync_cookie = xcb_sync_initialize(conn_, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION);
     intern_atoms();
@@ -91,9 +98,8 @@ XConnection::XConnection(xcb_connection_t* conn, xcb_screen_t* screen)
         sync_ = reply(xcb_sync_initialize_reply(conn_, *sync_cookie, nullptr)) != nullptr;
     if (shm_cookie) {
         auto shm = reply(xcb_shm_query_version_reply(conn_, *shm_cookie, nullptr));
-        // Passing a file descriptor needs version 1.2, and a server on this machine: a
-        // trial segment tells (a remote server refuses it).
-        shm_ = shm && (shm->major_version > 1 || shm->minor_version >= 2) && try_shared_memory();
+        const bool trial_taken = trial && !reply(xcb_request_check(conn_, *trial));
+        shm_ = shm && (shm->major_version > 1 || shm->minor_version >= 2) && trial_taken;
         shm_completion_ = uint8_t(shm_ext->first_event + XCB_SHM_COMPLETION);
         shm_major_ = shm_ext->major_opcode;
     }
@@ -103,19 +109,19 @@ XConnection::~XConnection() {
     xcb_disconnect(conn_);
 }
 
-bool XConnection::try_shared_memory() {
+std::optional<xcb_void_cookie_t> XConnection::send_trial_segment() {
     const int fd = memfd_create("skinkit-shm-probe", MFD_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return std::nullopt;
     if (ftruncate(fd, 4096) != 0) {
         close(fd);
-        return false;
+        return std::nullopt;
     }
     const xcb_shm_seg_t seg = xcb_generate_id(conn_);
-    // The server takes the descriptor: it is closed on our side once sent.
-    auto error = reply(xcb_request_check(conn_, xcb_shm_attach_fd_checked(conn_, seg, fd, 1)));
-    if (error) return false;
-    xcb_shm_detach(conn_, seg);
-    return true;
+    // The server takes the descriptor: it is closed on our side once sent. The detach
+    // follows at once; the error it brings when the attach was refused is dropped.
+    const xcb_void_cookie_t attach = xcb_shm_attach_fd_checked(conn_, seg, fd, 1);
+    xcb_discard_reply(conn_, xcb_shm_detach_checked(conn_, seg).sequence);
+    return attach;
 }
 
 void XConnection::intern_atoms() {

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace emu::x11 {
@@ -54,7 +55,9 @@ public:
 private:
     XConnection(xcb_connection_t* conn, xcb_screen_t* screen);
     void intern_atoms();
-    bool try_shared_memory();
+    // Attaches and detaches a small segment passed as a file descriptor; the attach's
+    // cookie tells whether the server took it.
+    std::optional<xcb_void_cookie_t> send_trial_segment();
 
     xcb_connection_t* conn_;
     xcb_screen_t* screen_;

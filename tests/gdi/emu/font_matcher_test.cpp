@@ -1,5 +1,5 @@
-// The faces the kit asks for are found without starting fontconfig, and they are the very
-// faces fontconfig would give.
+// The faces the kit asks for are found without loading fontconfig, and they are the very
+// faces fontconfig would give; without fontconfig any other face name still gets a face.
 #include "emu/gdi/font_matcher.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,56 @@ TEST(FontMatcher, WellKnownFacesAreFontconfigsOwnAnswer) {
         EXPECT_EQ(asked.family, quick.family);
         EXPECT_EQ(asked.bold, quick.bold);
         EXPECT_EQ(asked.fixed_pitch, quick.fixed_pitch);
+    }
+}
+
+int g_nLoads = 0;
+
+const emu::gdi::FontconfigApi* CountedFontconfig() {
+    ++g_nLoads;
+    return emu::gdi::fontconfig();
+}
+
+const emu::gdi::FontconfigApi* NoFontconfig() {
+    ++g_nLoads;
+    return nullptr;
+}
+
+TEST(FontMatcher, FontconfigIsLoadedOnlyForFacesNotKnownByPath) {
+    const struct {
+        LOGFONTA lf;
+        bool needs_fontconfig;
+    } cases[] = {
+        {Logical("MS Sans Serif", FW_BOLD, 0, FF_SWISS), false},
+        {Logical("Fixedsys", FW_BOLD, 0, FF_SWISS), false},
+        {Logical("Times New Roman", FW_NORMAL, 1, FF_ROMAN), false},
+        {Logical("DejaVu Serif", FW_NORMAL, 0, FF_ROMAN), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lf.lfFaceName);
+        g_nLoads = 0;
+        EXPECT_FALSE(emu::gdi::match_face(c.lf, &CountedFontconfig).path.empty());
+        EXPECT_EQ(c.needs_fontconfig ? 1 : 0, g_nLoads);
+    }
+}
+
+TEST(FontMatcher, WithoutFontconfigAnUnknownNameGetsItsFamilysFirstChoice) {
+    const struct {
+        LOGFONTA lf;
+        const char* family;
+    } cases[] = {
+        {Logical("No Such Face", FW_NORMAL, 0, FF_SWISS), "Liberation Sans"},
+        {Logical("No Such Face", FW_BOLD, 0, FIXED_PITCH), "DejaVu Sans Mono"},
+        {Logical("No Such Face", FW_NORMAL, 1, FF_ROMAN), "Liberation Serif"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        g_nLoads = 0;
+        const emu::gdi::FaceFile face = emu::gdi::match_face(c.lf, &NoFontconfig);
+        EXPECT_EQ(1, g_nLoads);
+        EXPECT_FALSE(face.path.empty());
+        EXPECT_EQ(c.family, face.family);
+        EXPECT_EQ(c.lf.lfWeight >= FW_BOLD, face.bold);
     }
 }
 
