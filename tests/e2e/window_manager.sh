@@ -63,12 +63,18 @@ font pango:DejaVu Sans 8
 EOF
 }
 
+# _wm_xfconf_channel DIR NAME: standard input becomes the stored settings of xfconf's
+# channel NAME, which the Xfce programs started with XDG_CONFIG_HOME=DIR/config read.
+_wm_xfconf_channel() {
+  local channels="$1/config/xfce4/xfconf/xfce-perchannel-xml"
+  mkdir -p "$channels"
+  cat >"$channels/$2.xml"
+}
+
 # One panel 30 pixels high along the bottom edge with a task list, so the work area is
 # smaller than the screen; without a stored configuration the panel asks what to do.
 _wm_xfce_panel_config() {
-  local channels="$1/config/xfce4/xfconf/xfce-perchannel-xml"
-  mkdir -p "$channels"
-  cat >"$channels/xfce4-panel.xml" <<'EOF'
+  _wm_xfconf_channel "$1" xfce4-panel <<'EOF'
 <?xml version="1.0" encoding="UTF-8"?>
 <channel name="xfce4-panel" version="1.0">
   <property name="configver" type="int" value="2"/>
@@ -112,9 +118,7 @@ EOF
 # The compositor draws shadows around windows as it likes, also while they are resized:
 # without them, what the screen shows around a window is the desktop alone.
 _wm_xfwm4_no_shadows() {
-  local channels="$1/config/xfce4/xfconf/xfce-perchannel-xml"
-  mkdir -p "$channels"
-  cat >"$channels/xfwm4.xml" <<'EOF'
+  _wm_xfconf_channel "$1" xfwm4 <<'EOF'
 <?xml version="1.0" encoding="UTF-8"?>
 <channel name="xfwm4" version="1.0">
   <property name="general" type="empty">
