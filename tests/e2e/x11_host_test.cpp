@@ -12,6 +12,7 @@
 #include "host/x11/window_image.h"
 #include "host/x11/x11_host.h"
 #include "support/box_text.h"
+#include "support/library_loader_cases.h"
 #include "x11_screen.h"
 
 #include <gtest/gtest.h>
@@ -231,23 +232,13 @@ TEST(PlacementTracker, SizeGivenWherePlaceWasRefusedAsksForTheFarEdges) {
 }
 
 TEST(CursorLibrary, AMissingOrWrongLibraryIsRefusedWithItsName) {
-    struct Case {
-        const char* soname;
-        bool loads;
-        const char* reason; // part of the error
-    };
-    const Case cases[] = {
-        {"libskinkit-no-such-library.so.0", false, "libskinkit-no-such-library.so.0"},
-        {"libm.so.6", false, "libm.so.6 has no function xcb_cursor_context_new"},
-        {"libxcb-cursor.so.0", true, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.soname);
-        emu::x11::CursorApi api{};
-        std::string error;
-        EXPECT_EQ(c.loads, emu::x11::load_cursor_library(c.soname, api, error));
-        EXPECT_NE(std::string::npos, error.find(c.reason)) << error;
-    }
+    emu::x11::CursorApi api{};
+    ExpectLoaderCases(
+        "libxcb-cursor.so.0", "xcb_cursor_context_new",
+        [&api](const char* soname, std::string& error) {
+            return emu::x11::load_cursor_library(soname, api, error);
+        },
+        [] {});
 }
 
 // ---- cursors and images on a real X server ------------------------------------------------

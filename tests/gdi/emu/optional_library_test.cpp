@@ -2,6 +2,7 @@
 // is taken for, is refused with a reason naming it, and the real one works.
 #include "emu/common/shared_library.h"
 #include "emu/gdi/fontconfig_library.h"
+#include "support/library_loader_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +11,17 @@
 namespace {
 
 TEST(OptionalLibrary, AMissingOrWrongLibraryIsRefusedWithItsName) {
-    struct Case {
-        const char* soname;
-        bool loads;
-        const char* reason; // part of the error
-    };
-    const Case cases[] = {
-        {"libskinkit-no-such-library.so.0", false, "libskinkit-no-such-library.so.0"},
-        {"libm.so.6", false, "libm.so.6 has no function FcInit"},
-        {"libfontconfig.so.1", true, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.soname);
-        emu::gdi::FontconfigApi api{};
-        std::string error;
-        EXPECT_EQ(c.loads, emu::gdi::load_fontconfig(c.soname, api, error));
-        EXPECT_NE(std::string::npos, error.find(c.reason)) << error;
-        if (c.loads) {
+    emu::gdi::FontconfigApi api{};
+    ExpectLoaderCases(
+        "libfontconfig.so.1", "FcInit",
+        [&api](const char* soname, std::string& error) {
+            return emu::gdi::load_fontconfig(soname, api, error);
+        },
+        [&api] {
             FcPattern* pattern = api.PatternCreate();
             ASSERT_NE(nullptr, pattern);
             api.PatternDestroy(pattern);
-        }
-    }
+        });
 }
 
 TEST(OptionalLibrary, FindsFunctionsByNameAndSaysWhichIsMissing) {
