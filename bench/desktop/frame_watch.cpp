@@ -3,14 +3,15 @@
 // inside the window, or stale pixels of an older size beyond its border.
 //
 //   frame_watch [--corner br|tl] [--sizes N] [--steps N] [--seed N] [--desktop RRGGBB]
-//               [--min-frames N] [--save DIR] TITLE
+//               [--min-frames N] [--pace-ms N] [--save DIR] TITLE
 //
 // First the pointer takes the corner through N sizes (5 x 3 pixels apart; the bottom-right
 // corner grows the window, the top-left one shrinks it), waiting at each until the screen
 // settles, to learn the program's picture at every size. Then, with the button still
 // held, it jumps among those sizes without waiting: mostly 1 or 2 sizes at a time, now
 // and then to any of them, a few milliseconds apart, for --steps steps and until
-// --min-frames frames have been read (within a minute). Meanwhile a second thread reads the
+// --min-frames frames have been read (within a minute); --pace-ms sets the time between
+// steps instead, to see how the count depends on the pace. Meanwhile a second thread reads the
 // region the window may cover from the screen as often as the server lets it, and every
 // frame must be one of the learnt pictures. --desktop first paints the root (and the
 // pixmap compositing window managers draw the desktop from) in that colour, so that the
@@ -48,6 +49,7 @@ constexpr double kQuietMs = 250, kSettleTimeoutMs = 5000, kWalkLimitMs = 60000;
 struct Options {
     bool bottom_right = true;
     int sizes = 32, steps = 600, min_frames = 0;
+    int pace_ms = -1; // between steps: -1 for a few milliseconds at random
     unsigned seed = 1;
     long desktop = -1; // 0xRRGGBB, or -1 to leave the root as it is
     std::string save_dir, title;
@@ -59,7 +61,8 @@ void pause_ms(int ms) {
 
 int usage() {
     std::fprintf(stderr, "usage: frame_watch [--corner br|tl] [--sizes N] [--steps N] [--seed N]"
-                         " [--desktop RRGGBB] [--min-frames N] [--save DIR] TITLE\n");
+                         " [--desktop RRGGBB] [--min-frames N] [--pace-ms N] [--save DIR]"
+                         " TITLE\n");
     return 2;
 }
 
@@ -86,6 +89,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.desktop = n;
         else if (arg == "--min-frames" && number)
             o.min_frames = int(n);
+        else if (arg == "--pace-ms" && number && n <= 1000)
+            o.pace_ms = int(n);
         else if (arg == "--save")
             o.save_dir = value;
         else {
@@ -245,7 +250,8 @@ int run(const Options& o) {
         t = std::max(0, std::min(o.sizes - 1, t));
         drag.pointer(t, px, py);
         probe.move_pointer(px, py);
-        pause_ms(int(rng() % 4));
+        const int pause = int(rng() % 4); // drawn at any pace: the walk takes the same sizes
+        pause_ms(o.pace_ms >= 0 ? o.pace_ms : pause);
         if (i % 50 == 49) pause_ms(40); // now and then the program catches up
     }
     const double walk_ms = now_ms() - walk_start;
