@@ -18,6 +18,7 @@
 #   reference    reference_resizer, the smallest correct program that resizes its own
 #                window as skindemo does: what any program reaches under that desktop
 #   immediate    reference_resizer --immediate, which does not wait for the window manager
+#   settle-N     reference_resizer --settle-ms N, which waits N ms more after each size
 #
 # --pace-ms makes frame_watch wait N ms between the steps of its fast walk.
 #
@@ -56,6 +57,10 @@ if [ "${1:-}" = --one ]; then
     immediate)
       command=("$native/tests/e2e/reference_resizer" --immediate) title="Reference resizer"
       ;;
+    settle-*)
+      command=("$native/tests/e2e/reference_resizer" --settle-ms "${program#settle-}")
+      title="Reference resizer"
+      ;;
     esac
     "${command[@]}" </dev/null >/dev/null 2>&1 &
     demo=$!
@@ -88,13 +93,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 for program in ${programs//,/ }; do
-  case $program in
-  skindemo | reference | immediate) ;;
-  *)
-    echo "resize_frames.sh: unknown program \"$program\" (skindemo, reference, immediate)" >&2
+  [[ $program =~ ^(skindemo|reference|immediate|settle-[0-9]+)$ ]] || {
+    echo "resize_frames.sh: unknown program \"$program\" (skindemo, reference, immediate," \
+      "settle-N)" >&2
     exit 2
-    ;;
-  esac
+  }
 done
 if [ -z "${programs//,/}" ] || { [ -n "$pace_ms" ] && ! [[ $pace_ms =~ ^[0-9]+$ ]]; }; then
   echo "usage: resize_frames.sh [--programs LIST] [--pace-ms N] [ROUNDS] [DESKTOP...]" >&2
@@ -106,8 +109,7 @@ desktops=("$@")
 [ ${#desktops[@]} -gt 0 ] || desktops=(bare desktop openbox xfwm4)
 needed=("$native/tests/e2e/frame_watch")
 [[ ,$programs, != *,skindemo,* ]] || needed+=("$native/skindemo")
-[[ ,$programs, != *,reference,* && ,$programs, != *,immediate,* ]] ||
-  needed+=("$native/tests/e2e/reference_resizer")
+[ "$programs" = skindemo ] || needed+=("$native/tests/e2e/reference_resizer")
 for file in "${needed[@]}"; do
   [ -x "$file" ] || {
     echo "missing $file: build the native preset first" >&2

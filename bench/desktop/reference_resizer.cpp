@@ -2,7 +2,7 @@
 // the way skindemo does: what frame_watch counts for it is what any program can reach
 // under a given window manager, against which skindemo's figures are read.
 //
-//   reference_resizer [--immediate] [TITLE]        (default title "Reference resizer")
+//   reference_resizer [--immediate | --settle-ms N] [TITLE]   (default "Reference resizer")
 //
 // The window's picture is its background pixmap, so the server paints every part that
 // comes into view from it at once. A press within 8 pixels of an edge or corner drags
@@ -10,7 +10,9 @@
 // pixmap first; then one configure asks for the place and size together, and nothing more
 // is asked until the window manager has applied it (the server's own ConfigureNotify with
 // that size, or 200 ms); motions meanwhile make the next request. --immediate asks at
-// every motion instead, to show what the waiting is worth. Runs until it is killed.
+// every motion instead, to show what the waiting is worth; --settle-ms waits N ms more
+// after each size is applied, to show what the window manager needs after it. Runs until
+// it is killed.
 #include "reference_picture.h"
 
 #include <X11/Xatom.h>
@@ -22,6 +24,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -69,6 +72,7 @@ struct Asked {
 
 struct Options {
     bool immediate = false;
+    int settle_ms = 0;
     std::string title = "Reference resizer";
 };
 
@@ -84,6 +88,7 @@ private:
     void ask(const Geometry& g);
     void settle_sync();
     void set_gravity();
+    void applied();
 
     Display* display_;
     Window root_, window_;
@@ -94,6 +99,7 @@ private:
     std::optional<Drag> drag_;
     std::optional<Geometry> wanted_;
     std::optional<Asked> asked_;
+    double hold_until_ = 0;            // no request before then
     unsigned long last_configure_ = 0; // the serial of our latest configure
     XSyncCounter counter_ = None;
     std::optional<XSyncValue> sync_value_;
@@ -173,7 +179,7 @@ void Resizer::configured(const XConfigureEvent& e) {
     // manager may announce the size asked for (a synthetic event) before it applies it.
     if (asked_ && long(e.serial - asked_->serial) >= 0) {
         const bool as_asked = e.width == asked_->width && e.height == asked_->height;
-        if (!e.send_event || !as_asked) asked_.reset();
+        if (!e.send_event || !as_asked) applied();
     }
     // An event from before our latest configure tells a size the window no longer has.
     if (long(e.serial - last_configure_) < 0) return;
@@ -194,6 +200,11 @@ void Resizer::settle_sync() {
     XSyncSetCounter(display_, counter_, *sync_value_);
     sync_value_.reset();
     XFlush(display_);
+}
+
+void Resizer::applied() {
+    asked_.reset();
+    hold_until_ = now_ms() + options_.settle_ms;
 }
 
 void Resizer::set_gravity() {
@@ -251,15 +262,16 @@ void Resizer::run() {
             XNextEvent(display_, &event);
             handle(event);
         }
-        if (asked_ && now_ms() >= asked_->deadline) asked_.reset();
-        if (wanted_ && !asked_) {
+        if (asked_ && now_ms() >= asked_->deadline) applied();
+        if (wanted_ && !asked_ && now_ms() >= hold_until_) {
             const Geometry g = *wanted_;
             wanted_.reset();
             if (g.x != geometry_.x || g.y != geometry_.y || g.width != geometry_.width ||
                 g.height != geometry_.height)
                 ask(g);
         }
-        const int timeout = asked_ ? std::max(1, int(asked_->deadline - now_ms())) : -1;
+        const double until = asked_ ? asked_->deadline : wanted_ ? hold_until_ : -1;
+        const int timeout = until < 0 ? -1 : std::max(1, int(until - now_ms()));
         poll(&fd, 1, timeout);
     }
 }
@@ -271,8 +283,17 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--immediate") == 0) {
             options.immediate = true;
+        } else if (std::strcmp(argv[i], "--settle-ms") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long ms = std::strtol(argv[++i], &end, 10);
+            if (*end || end == argv[i] || ms < 0 || ms > 1000) {
+                std::fprintf(stderr, "reference_resizer: bad --settle-ms %s\n", argv[i]);
+                return 2;
+            }
+            options.settle_ms = int(ms);
         } else if (argv[i][0] == '-' || i + 1 != argc) {
-            std::fprintf(stderr, "usage: reference_resizer [--immediate] [TITLE]\n");
+            std::fprintf(stderr,
+                         "usage: reference_resizer [--immediate | --settle-ms N] [TITLE]\n");
             return 2;
         } else {
             options.title = argv[i];
