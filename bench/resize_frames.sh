@@ -13,7 +13,8 @@
 #
 # Each round starts a new screen, window manager and program, then drags the bottom-right
 # corner and the top-left corner. Prints a Markdown table of wrong frames against the
-# frames read during the drags, summed over the rounds. SKINKIT_NATIVE_DIR names another
+# frames read during the drags, summed over the rounds, and how many of them were torn
+# (rows of two right pictures: the compositor's presenting, not the program's picture). SKINKIT_NATIVE_DIR names another
 # build directory; FRAME_WATCH_SAVE=DIR keeps the wrong pictures there.
 set -uo pipefail
 
@@ -69,8 +70,8 @@ for round in $(seq "$rounds"); do
 done
 
 echo
-echo "| desktop | corner | wrong frames / frames read during the drags | rounds with wrong frames | compositing |"
-echo "|---|---|---|---|---|"
+echo "| desktop | corner | wrong frames / frames read during the drags | of them torn | rounds with wrong frames | compositing |"
+echo "|---|---|---|---|---|---|"
 for desktop in "${desktops[@]}"; do
   for corner in br tl; do
     grep "^$desktop $corner " "$out" | awk -v d="$desktop" -v c="$corner" '
@@ -78,11 +79,12 @@ for desktop in "${desktops[@]}"; do
         for (i = 1; i <= NF; ++i) {
           if ($(i + 1) == "frames" && $(i + 2) == "read") read += $i
           if ($(i + 1) == "wrong") { wrong += $i; if ($i > 0) bad++ }
+          if ($(i + 1) ~ /^torn\)/) torn += $i
         }
         n++; comp = ($3 == "composited,") ? "yes" : "no"
       }
-      END { printf "| %s | %s | %d / %d | %d of %d | %s |\n", d, (c == "br" ? "bottom-right" : "top-left"),
-            wrong, read, bad, n, comp }'
+      END { printf "| %s | %s | %d / %d | %d | %d of %d | %s |\n", d, (c == "br" ? "bottom-right" : "top-left"),
+            wrong, read, torn, bad, n, comp }'
   done
 done
 # Lines that are neither a summary nor a wrong picture's: the measurement failed.

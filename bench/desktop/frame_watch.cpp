@@ -16,6 +16,10 @@
 // pixmap compositing window managers draw the desktop from) in that colour, so that the
 // desktop behind the window shows.
 //
+// A wrong frame whose rows are bands of learnt pictures is counted as torn as well: the
+// window's picture was right, and the screen was read while a compositor was putting a
+// new frame on it piece by piece.
+//
 // Prints one summary line and a line per wrong picture kept (--save writes them as PPM,
 // and the learnt pictures too). Exit status: 0 no wrong frame, 1 wrong frames,
 // 2 bad arguments or no window, 3 the measurement itself failed (the screen did not
@@ -256,13 +260,13 @@ int run(const Options& o) {
     probe.button(false);
 
     const bool settled_right = census.last_size() == t;
-    std::printf("%s, corner %s: %d sizes, %d steps in %.0f ms; %zu frames read during the drag "
-                "(%zu in all, %zu changes of picture), %zu wrong (%zu different pictures)%s\n",
-                composited ? "composited" : "not composited",
-                o.bottom_right ? "bottom-right" : "top-left", o.sizes, steps, walk_ms,
-                size_t(frames_in_walk), census.frames(), census.changes(), census.wrong(),
-                census.wrong_pictures(),
-                settled_right ? "" : "; the settled picture is not the last size's");
+    std::printf(
+        "%s, corner %s: %d sizes, %d steps in %.0f ms; %zu frames read during the drag "
+        "(%zu in all, %zu changes of picture), %zu wrong (%zu different pictures, %zu torn)%s\n",
+        composited ? "composited" : "not composited", o.bottom_right ? "bottom-right" : "top-left",
+        o.sizes, steps, walk_ms, size_t(frames_in_walk), census.frames(), census.changes(),
+        census.wrong(), census.wrong_pictures(), census.torn(),
+        settled_right ? "" : "; the settled picture is not the last size's");
     for (const std::string& line : census.describe_wrong(desktop, o.save_dir))
         std::printf("  %s\n", line.c_str());
     if (census.wrong() > 0 || !settled_right) return 1;
