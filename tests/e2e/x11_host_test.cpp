@@ -452,6 +452,17 @@ protected:
         host_->present();
         host_->round_trip();
     }
+    // Moves the pointer a little later, so that the host, waiting for input meanwhile,
+    // takes in what the server has sent; then settles.
+    void wake_host(int x, int y) {
+        std::thread later([x, y] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            x11_screen::move_pointer(x, y);
+        });
+        ASSERT_TRUE(host_->wait_for_input());
+        later.join();
+        settle();
+    }
     // Waits for the host's next news, then settles.
     void next_input() {
         ASSERT_TRUE(host_->wait_for_input());
@@ -782,17 +793,8 @@ TEST_F(X11HostTest, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
     x11_screen::frame_windows();
     HWND hwnd = window(40, 50, 120, 80, kRed);
     ASSERT_EQ(x11_screen::configures_waiting(), 0); // framed and shown
-    // The host hears of its frame with the next input.
-    auto wake_host = [this](int x, int y) {
-        std::thread later([x, y] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            x11_screen::move_pointer(x, y);
-        });
-        ASSERT_TRUE(host_->wait_for_input());
-        later.join();
-        settle();
-    };
-    wake_host(100, 90);
+    wake_host(100, 90);                             // the host hears of its frame
+
     ASSERT_EQ(at(100, 90), kRed);
 
     MoveWindow(hwnd, 40, 50, 200, 120, TRUE);
@@ -809,6 +811,35 @@ TEST_F(X11HostTest, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
     ASSERT_TRUE(x11_screen::answer_configure());
     EXPECT_EQ(at(299, 199), kRed);
     EXPECT_EQ(at(250, 180), kRed);
+    x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
+}
+
+// Sizes asked faster than a screen shows frames go to the window manager a frame apart:
+// a compositing manager shows no more, and xfwm4's, asked faster, shows the picture of one
+// size in the area of another. A size held back goes once its time has come.
+TEST_F(X11HostTest, SizesGoToTheWindowManagerAFrameApart) {
+    x11_screen::frame_windows();
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    ASSERT_EQ(x11_screen::configures_waiting(), 0);
+    wake_host(100, 90); // the host hears of its frame
+    const DWORD t = 1000000;
+    host_->hold_clock(t);
+    MoveWindow(hwnd, 40, 50, 200, 120, TRUE);
+    settle();
+    ASSERT_EQ(x11_screen::configures_waiting(), 1);
+    ASSERT_TRUE(x11_screen::answer_configure());
+    host_->hold_clock(t + 15);
+    wake_host(110, 95); // the answer
+    MoveWindow(hwnd, 40, 50, 260, 150, TRUE);
+    settle();
+    EXPECT_EQ(x11_screen::configures_waiting(), 0) << "a new size 15 ms after the last";
+    host_->hold_clock(t + 16);
+    wake_host(100, 90);
+    EXPECT_EQ(x11_screen::configures_waiting(), 1) << "the size held back";
+    ASSERT_TRUE(x11_screen::answer_configure());
+    wake_host(110, 95);
+    EXPECT_TRUE(RectIs(rect_of(hwnd), 40, 50, 300, 200));
+    EXPECT_EQ(at(299, 199), kRed);
     x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
 }
 

@@ -108,6 +108,8 @@ private:
     DirtyBoxes unshown_;                    // in the picture, not yet in the window
     std::optional<RECT> owed_;              // a place and size to ask for once pictured
     RECT configured_{};                     // the last place and size asked for
+    std::optional<DWORD> resized_at_;       // a size last asked of the window manager then
+    std::optional<DWORD> resize_due_;       // the owed size may go then
     // Under a window manager, the configure it has not answered yet: the picture holds
     // its size until the manager has applied it.
     struct Asked {

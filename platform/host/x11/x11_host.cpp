@@ -65,6 +65,7 @@ RECT X11Host::work_area() const {
 }
 
 DWORD X11Host::now_ms() const {
+    if (held_clock_) return *held_clock_;
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return DWORD(uint64_t(t.tv_sec) * 1000 + uint64_t(t.tv_nsec) / 1000000);
