@@ -34,6 +34,11 @@ if [ "${1:-}" = --one ]; then
   bare) colour=() ;;
   desktop) ;;
   xfwm4) wm_start xfwm4-compositor "$work" || exit 1 ;;
+  mutter)
+    # mutter draws a desktop of its own, dithered anew at each paint: a plain one over it.
+    colour+=(--desktop-window)
+    wm_start mutter "$work" || exit 1
+    ;;
   *) wm_start "$desktop" "$work" || exit 1 ;;
   esac
   "$native/skindemo" </dev/null >/dev/null 2>&1 &

@@ -784,17 +784,18 @@ TEST_F(X11HostTest, WindowFollowsItsFrameMovedWithoutAWord) {
     expect_click_lands("xdotool mousemove 210 170 click 1", 10, 20);
 }
 
-// Under a window manager the size changes when the manager applies it: the server then
-// paints the whole window from the picture kept for that size, at once (its new part
-// neither black nor the frame's white, its old part not cut from the old size). The next
-// size is asked only once the manager has answered, so the kept picture is always the one
-// for the size it applies.
-TEST_F(X11HostTest, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
-    x11_screen::frame_windows();
-    HWND hwnd = window(40, 50, 120, 80, kRed);
-    ASSERT_EQ(x11_screen::configures_waiting(), 0); // framed and shown
-    wake_host(100, 90);                             // the host hears of its frame
+// Under a window manager, in its frame or not, the size changes when the manager applies
+// it: the server then paints the whole window from the picture kept for that size, at once
+// (its new part neither black nor the frame's white, its old part not cut from the old
+// size). The next size is asked only once the manager has answered, so the kept picture is
+// always the one for the size it applies.
+class X11HostUnderWindowManager : public X11HostTest, public ::testing::WithParamInterface<bool> {};
 
+TEST_P(X11HostUnderWindowManager, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
+    GetParam() ? x11_screen::frame_windows() : x11_screen::manage_windows_in_place();
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    ASSERT_EQ(x11_screen::configures_waiting(), 0); // managed and shown
+    wake_host(100, 90);                             // the host hears of its manager
     ASSERT_EQ(at(100, 90), kRed);
 
     MoveWindow(hwnd, 40, 50, 200, 120, TRUE);
@@ -813,6 +814,11 @@ TEST_F(X11HostTest, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
     EXPECT_EQ(at(250, 180), kRed);
     x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
 }
+
+INSTANTIATE_TEST_SUITE_P(FramedOrInPlace, X11HostUnderWindowManager, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Framed" : "InPlace";
+                         });
 
 // Sizes asked faster than a screen shows frames go to the window manager a frame apart:
 // a compositing manager shows no more, and xfwm4's, asked faster, shows the picture of one

@@ -282,6 +282,8 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         if (e.window == x_->root() &&
             (e.atom == x_->atoms().net_workarea || e.atom == x_->atoms().net_current_desktop))
             work_area_stale_ = true;
+        if (e.atom == x_->atoms().wm_state && e.state == XCB_PROPERTY_NEW_VALUE)
+            if (RealWindow* real = find(e.window)) real->managed();
         return false;
     }
     default:
