@@ -24,9 +24,10 @@
 #
 # Each round starts a new screen and window manager, then each program in turn, whose
 # bottom-right corner and top-left corner are dragged. Prints a Markdown table of wrong
-# frames against the frames read during the drags, summed over the rounds.
-# SKINKIT_NATIVE_DIR names another build directory; FRAME_WATCH_SAVE=DIR keeps the wrong
-# pictures there.
+# frames against the frames read during the drags, summed over the rounds, and how many of
+# them were torn (rows of two right pictures: the compositor's presenting, not the
+# program's picture). SKINKIT_NATIVE_DIR names another build directory;
+# FRAME_WATCH_SAVE=DIR keeps the wrong pictures there.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,6 +49,11 @@ if [ "${1:-}" = --one ]; then
   bare) colour=() ;;
   desktop) ;;
   xfwm4) wm_start xfwm4-compositor "$work" || exit 1 ;;
+  mutter)
+    # mutter draws a desktop of its own, dithered anew at each paint: a plain one over it.
+    colour+=(--desktop-window)
+    wm_start mutter "$work" || exit 1
+    ;;
   *) wm_start "$desktop" "$work" || exit 1 ;;
   esac
   for program in ${programs//,/ }; do
@@ -126,8 +132,8 @@ for round in $(seq "$rounds"); do
 done
 
 echo
-echo "| desktop | program | corner | wrong frames / frames read during the drags | rounds with wrong frames | compositing |"
-echo "|---|---|---|---|---|---|"
+echo "| desktop | program | corner | wrong frames / frames read during the drags | of them torn | rounds with wrong frames | compositing |"
+echo "|---|---|---|---|---|---|---|"
 for desktop in "${desktops[@]}"; do
   for program in ${programs//,/ }; do
     for corner in br tl; do
@@ -136,11 +142,12 @@ for desktop in "${desktops[@]}"; do
           for (i = 1; i <= NF; ++i) {
             if ($(i + 1) == "frames" && $(i + 2) == "read") read += $i
             if ($(i + 1) == "wrong") { wrong += $i; if ($i > 0) bad++ }
+            if ($(i + 1) ~ /^torn\)/) torn += $i
           }
           n++; comp = ($4 == "composited,") ? "yes" : "no"
         }
-        END { printf "| %s | %s | %s | %d / %d | %d of %d | %s |\n", d, p,
-              (c == "br" ? "bottom-right" : "top-left"), wrong, read, bad, n, comp }'
+        END { printf "| %s | %s | %s | %d / %d | %d | %d of %d | %s |\n", d, p,
+              (c == "br" ? "bottom-right" : "top-left"), wrong, read, torn, bad, n, comp }'
     done
   done
 done

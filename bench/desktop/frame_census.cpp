@@ -7,9 +7,46 @@
 
 namespace desktop_probe {
 
+namespace {
+
+std::vector<uint64_t> row_prints(const std::vector<uint32_t>& picture, int width, int height) {
+    std::vector<uint64_t> rows(static_cast<size_t>(height));
+    for (size_t y = 0; y < rows.size(); ++y)
+        rows[y] = fingerprint(picture.data() + y * size_t(width), size_t(width));
+    return rows;
+}
+
+} // namespace
+
 void FrameCensus::learn(int size, const std::vector<uint32_t>& picture) {
     known_[fingerprint(picture)] = int(references_.size());
     references_.push_back(Reference{size, picture});
+    row_prints_.push_back(row_prints(picture, width_, height_));
+}
+
+bool FrameCensus::is_torn(const std::vector<uint32_t>& frame) const {
+    // Takes the longest band of rows that one reference matches, then the next: if any
+    // split into such bands exists, this one does.
+    const std::vector<uint64_t> rows = row_prints(frame, width_, height_);
+    std::vector<char> matching(references_.size());
+    size_t y = 0;
+    while (y < rows.size()) {
+        bool any = false;
+        for (size_t r = 0; r < references_.size(); ++r) {
+            matching[r] = row_prints_[r][y] == rows[y];
+            any = any || matching[r];
+        }
+        if (!any) return false;
+        for (++y; y < rows.size(); ++y) {
+            bool still = false;
+            for (size_t r = 0; r < references_.size(); ++r) {
+                matching[r] = matching[r] && row_prints_[r][y] == rows[y];
+                still = still || matching[r];
+            }
+            if (!still) break;
+        }
+    }
+    return true;
 }
 
 int FrameCensus::size_shown(const std::vector<uint32_t>& frame) const {
@@ -30,6 +67,7 @@ void FrameCensus::count(const std::vector<uint32_t>& frame) {
     }
     last_size_ = -1;
     ++wrong_;
+    if (is_torn(frame)) ++torn_;
     if (wrong_seen_[h]++ == 0 && kept_.size() < kKeptWrong) {
         kept_.push_back(frame);
         first_seen_.push_back(shown_.size());
@@ -78,12 +116,13 @@ std::vector<std::string> FrameCensus::describe_wrong(uint32_t desktop,
             before = shown_[i];
         for (size_t i = first_seen_[k] + 1; i < shown_.size() && after < 0; ++i)
             after = shown_[i];
-        char line[320];
-        std::snprintf(line, sizeof line,
-                      "wrong picture %zu (after size #%d, before #%d): nearest size #%d, %zu pixels"
-                      " differ in (%d,%d)-(%d,%d) of the region: %zu black, %zu desktop, %zu other",
-                      k, before, after, references_[best].size, best_diff, left, top, right + 1,
-                      bottom + 1, black, behind, other);
+        char line[360];
+        std::snprintf(
+            line, sizeof line,
+            "wrong picture %zu (after size #%d, before #%d): nearest size #%d, %zu pixels"
+            " differ in (%d,%d)-(%d,%d) of the region: %zu black, %zu desktop, %zu other%s",
+            k, before, after, references_[best].size, best_diff, left, top, right + 1, bottom + 1,
+            black, behind, other, is_torn(frame) ? "; torn: rows of learnt pictures" : "");
         lines.push_back(line);
         if (!save_dir.empty()) {
             save(save_dir + "/wrong-" + std::to_string(k) + ".ppm", frame);

@@ -5,6 +5,10 @@
 // the window may cover (the desktop around a smaller window included). A frame that is
 // none of them shows something the program never drew there: black, the desktop behind
 // the window, or stale pixels of an older size.
+//
+// A wrong frame is also told apart as torn when its rows fall into bands that each belong
+// to a learnt picture: every window picture the server held was right, and the screen was
+// read while a compositing window manager was putting a new frame on it piece by piece.
 #pragma once
 
 #include "screen_grabber.h"
@@ -33,6 +37,8 @@ public:
     size_t frames() const { return frames_; }
     size_t changes() const { return changes_; }
     size_t wrong() const { return wrong_; }
+    // Of the wrong frames, those made of row bands of learnt pictures.
+    size_t torn() const { return torn_; }
     size_t wrong_pictures() const { return wrong_seen_.size(); }
     int last_size() const { return last_size_; }
 
@@ -47,11 +53,13 @@ private:
         std::vector<uint32_t> picture;
     };
     void save(const std::string& path, const std::vector<uint32_t>& picture) const;
+    bool is_torn(const std::vector<uint32_t>& frame) const;
 
     int width_, height_;
     std::map<uint64_t, int> known_; // fingerprint -> reference index
     std::vector<Reference> references_;
-    size_t frames_ = 0, changes_ = 0, wrong_ = 0;
+    std::vector<std::vector<uint64_t>> row_prints_; // of each reference, a fingerprint per row
+    size_t frames_ = 0, changes_ = 0, wrong_ = 0, torn_ = 0;
     uint64_t last_ = 0;
     int last_size_ = -1;
     std::map<uint64_t, size_t> wrong_seen_; // fingerprint -> how often

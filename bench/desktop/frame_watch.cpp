@@ -3,7 +3,7 @@
 // inside the window, or stale pixels of an older size beyond its border.
 //
 //   frame_watch [--corner br|tl] [--sizes N] [--steps N] [--seed N] [--desktop RRGGBB]
-//               [--min-frames N] [--pace-ms N] [--save DIR] TITLE
+//               [--desktop-window] [--min-frames N] [--pace-ms N] [--save DIR] TITLE
 //
 // First the pointer takes the corner through N sizes (5 x 3 pixels apart; the bottom-right
 // corner grows the window, the top-left one shrinks it), waiting at each until the screen
@@ -15,7 +15,13 @@
 // region the window may cover from the screen as often as the server lets it, and every
 // frame must be one of the learnt pictures. --desktop first paints the root (and the
 // pixmap compositing window managers draw the desktop from) in that colour, so that the
-// desktop behind the window shows.
+// desktop behind the window shows; with --desktop-window, a desktop window of that colour
+// covers the screen below every other (for mutter, which draws a desktop of its own,
+// dithered anew at each paint).
+//
+// A wrong frame whose rows are bands of learnt pictures is counted as torn as well: the
+// window's picture was right, and the screen was read while a compositor was putting a
+// new frame on it piece by piece.
 //
 // Prints one summary line and a line per wrong picture kept (--save writes them as PPM,
 // and the learnt pictures too). Exit status: 0 no wrong frame, 1 wrong frames,
@@ -52,6 +58,7 @@ struct Options {
     int pace_ms = -1; // between steps: -1 for a few milliseconds at random
     unsigned seed = 1;
     long desktop = -1; // 0xRRGGBB, or -1 to leave the root as it is
+    bool desktop_window = false;
     std::string save_dir, title;
 };
 
@@ -61,8 +68,8 @@ void pause_ms(int ms) {
 
 int usage() {
     std::fprintf(stderr, "usage: frame_watch [--corner br|tl] [--sizes N] [--steps N] [--seed N]"
-                         " [--desktop RRGGBB] [--min-frames N] [--pace-ms N] [--save DIR]"
-                         " TITLE\n");
+                         " [--desktop RRGGBB] [--desktop-window] [--min-frames N] [--pace-ms N]"
+                         " [--save DIR] TITLE\n");
     return 2;
 }
 
@@ -72,6 +79,10 @@ bool parse(int argc, char** argv, Options& o) {
         if (i + 1 == argc) {
             o.title = arg;
             return arg.rfind("--", 0) != 0;
+        }
+        if (arg == "--desktop-window") {
+            o.desktop_window = true;
+            continue;
         }
         const char* value = argv[++i];
         char* end = nullptr;
@@ -125,6 +136,23 @@ void paint_desktop(Display* display, uint32_t rgb) {
     XSync(display, False);
 }
 
+// A desktop window in that colour over the whole screen, below every other window; it
+// lives as long as this connection.
+void show_desktop_window(Display* display, uint32_t rgb) {
+    const int screen = DefaultScreen(display);
+    const Window root = RootWindow(display, screen);
+    const Window desktop =
+        XCreateSimpleWindow(display, root, 0, 0, unsigned(DisplayWidth(display, screen)),
+                            unsigned(DisplayHeight(display, screen)), 0, 0, rgb);
+    const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom desktop_type = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
+    XChangeProperty(display, desktop, type, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&desktop_type), 1);
+    XMapWindow(display, desktop);
+    XLowerWindow(display, desktop);
+    XSync(display, False);
+}
+
 // Reads the screen until it has not changed for kQuietMs; false on timeout.
 bool await_settled(ScreenGrabber& grabber, std::vector<uint32_t>& picture) {
     const double start = now_ms();
@@ -171,6 +199,7 @@ int run(const Options& o) {
     X11Probe probe;
     Display* display = probe.display();
     if (o.desktop >= 0) paint_desktop(display, uint32_t(o.desktop));
+    if (o.desktop >= 0 && o.desktop_window) show_desktop_window(display, uint32_t(o.desktop));
     const Window window = probe.find_window(o.title, 30000);
     if (!window) {
         std::fprintf(stderr, "frame_watch: no window \"%s\" within 30 s\n", o.title.c_str());
@@ -262,13 +291,13 @@ int run(const Options& o) {
     probe.button(false);
 
     const bool settled_right = census.last_size() == t;
-    std::printf("%s, corner %s: %d sizes, %d steps in %.0f ms; %zu frames read during the drag "
-                "(%zu in all, %zu changes of picture), %zu wrong (%zu different pictures)%s\n",
-                composited ? "composited" : "not composited",
-                o.bottom_right ? "bottom-right" : "top-left", o.sizes, steps, walk_ms,
-                size_t(frames_in_walk), census.frames(), census.changes(), census.wrong(),
-                census.wrong_pictures(),
-                settled_right ? "" : "; the settled picture is not the last size's");
+    std::printf(
+        "%s, corner %s: %d sizes, %d steps in %.0f ms; %zu frames read during the drag "
+        "(%zu in all, %zu changes of picture), %zu wrong (%zu different pictures, %zu torn)%s\n",
+        composited ? "composited" : "not composited", o.bottom_right ? "bottom-right" : "top-left",
+        o.sizes, steps, walk_ms, size_t(frames_in_walk), census.frames(), census.changes(),
+        census.wrong(), census.wrong_pictures(), census.torn(),
+        settled_right ? "" : "; the settled picture is not the last size's");
     for (const std::string& line : census.describe_wrong(desktop, o.save_dir))
         std::printf("  %s\n", line.c_str());
     if (census.wrong() > 0 || !settled_right) return 1;

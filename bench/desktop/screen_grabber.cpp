@@ -73,10 +73,14 @@ bool ScreenGrabber::grab(std::vector<uint32_t>& pixels) {
 }
 
 uint64_t fingerprint(const std::vector<uint32_t>& pixels) {
+    return fingerprint(pixels.data(), pixels.size());
+}
+
+uint64_t fingerprint(const uint32_t* pixels, size_t count) {
     // FNV-1a over the pixels, a word at a time.
     uint64_t h = 14695981039346656037ull;
-    for (uint32_t p : pixels)
-        h = (h ^ p) * 1099511628211ull;
+    for (size_t i = 0; i < count; ++i)
+        h = (h ^ pixels[i]) * 1099511628211ull;
     return h;
 }
 

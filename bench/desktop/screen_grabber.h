@@ -37,5 +37,6 @@ private:
 
 // A 64-bit fingerprint of a picture: equal pictures, equal fingerprints.
 uint64_t fingerprint(const std::vector<uint32_t>& pixels);
+uint64_t fingerprint(const uint32_t* pixels, size_t count);
 
 } // namespace desktop_probe

@@ -452,6 +452,17 @@ protected:
         host_->present();
         host_->round_trip();
     }
+    // Moves the pointer a little later, so that the host, waiting for input meanwhile,
+    // takes in what the server has sent; then settles.
+    void wake_host(int x, int y) {
+        std::thread later([x, y] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            x11_screen::move_pointer(x, y);
+        });
+        ASSERT_TRUE(host_->wait_for_input());
+        later.join();
+        settle();
+    }
     // Waits for the host's next news, then settles.
     void next_input() {
         ASSERT_TRUE(host_->wait_for_input());
@@ -773,26 +784,18 @@ TEST_F(X11HostTest, WindowFollowsItsFrameMovedWithoutAWord) {
     expect_click_lands("xdotool mousemove 210 170 click 1", 10, 20);
 }
 
-// Under a window manager the size changes when the manager applies it: the server then
-// paints the whole window from the picture kept for that size, at once (its new part
-// neither black nor the frame's white, its old part not cut from the old size). The next
-// size is asked only once the manager has answered, so the kept picture is always the one
-// for the size it applies.
-TEST_F(X11HostTest, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
-    x11_screen::frame_windows();
+// Under a window manager, in its frame or not, the size changes when the manager applies
+// it: the server then paints the whole window from the picture kept for that size, at once
+// (its new part neither black nor the frame's white, its old part not cut from the old
+// size). The next size is asked only once the manager has answered, so the kept picture is
+// always the one for the size it applies.
+class X11HostUnderWindowManager : public X11HostTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(X11HostUnderWindowManager, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
+    GetParam() ? x11_screen::frame_windows() : x11_screen::manage_windows_in_place();
     HWND hwnd = window(40, 50, 120, 80, kRed);
-    ASSERT_EQ(x11_screen::configures_waiting(), 0); // framed and shown
-    // The host hears of its frame with the next input.
-    auto wake_host = [this](int x, int y) {
-        std::thread later([x, y] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            x11_screen::move_pointer(x, y);
-        });
-        ASSERT_TRUE(host_->wait_for_input());
-        later.join();
-        settle();
-    };
-    wake_host(100, 90);
+    ASSERT_EQ(x11_screen::configures_waiting(), 0); // managed and shown
+    wake_host(100, 90);                             // the host hears of its manager
     ASSERT_EQ(at(100, 90), kRed);
 
     MoveWindow(hwnd, 40, 50, 200, 120, TRUE);
@@ -809,6 +812,40 @@ TEST_F(X11HostTest, SizeAppliedByTheWindowManagerShowsItsPictureAtOnce) {
     ASSERT_TRUE(x11_screen::answer_configure());
     EXPECT_EQ(at(299, 199), kRed);
     EXPECT_EQ(at(250, 180), kRed);
+    x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
+}
+
+INSTANTIATE_TEST_SUITE_P(FramedOrInPlace, X11HostUnderWindowManager, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Framed" : "InPlace";
+                         });
+
+// Sizes asked faster than a screen shows frames go to the window manager a frame apart:
+// a compositing manager shows no more, and xfwm4's, asked faster, shows the picture of one
+// size in the area of another. A size held back goes once its time has come.
+TEST_F(X11HostTest, SizesGoToTheWindowManagerAFrameApart) {
+    x11_screen::frame_windows();
+    HWND hwnd = window(40, 50, 120, 80, kRed);
+    ASSERT_EQ(x11_screen::configures_waiting(), 0);
+    wake_host(100, 90); // the host hears of its frame
+    const DWORD t = 1000000;
+    host_->hold_clock(t);
+    MoveWindow(hwnd, 40, 50, 200, 120, TRUE);
+    settle();
+    ASSERT_EQ(x11_screen::configures_waiting(), 1);
+    ASSERT_TRUE(x11_screen::answer_configure());
+    host_->hold_clock(t + 15);
+    wake_host(110, 95); // the answer
+    MoveWindow(hwnd, 40, 50, 260, 150, TRUE);
+    settle();
+    EXPECT_EQ(x11_screen::configures_waiting(), 0) << "a new size 15 ms after the last";
+    host_->hold_clock(t + 16);
+    wake_host(100, 90);
+    EXPECT_EQ(x11_screen::configures_waiting(), 1) << "the size held back";
+    ASSERT_TRUE(x11_screen::answer_configure());
+    wake_host(110, 95);
+    EXPECT_TRUE(RectIs(rect_of(hwnd), 40, 50, 300, 200));
+    EXPECT_EQ(at(299, 199), kRed);
     x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
 }
 

@@ -14,6 +14,7 @@ Display* display = nullptr;
 Window cover_window = 0;
 std::map<Window, Window> frames;             // window -> its frame
 std::deque<XConfigureRequestEvent> requests; // waiting, oldest first
+bool in_place = false;                       // managing windows without frames
 } // namespace
 
 bool open() {
@@ -98,8 +99,14 @@ void refuse_requests() {
 void frame_windows() {
     frames.clear();
     requests.clear();
+    in_place = false;
     XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
     XSync(display, False);
+}
+
+void manage_windows_in_place() {
+    frame_windows();
+    in_place = true;
 }
 
 int configures_waiting() {
@@ -113,6 +120,14 @@ int configures_waiting() {
             requests.push_back(e.xconfigurerequest);
         if (e.type != MapRequest) continue;
         const Window window = e.xmaprequest.window;
+        if (in_place) {
+            const Atom wm_state = XInternAtom(display, "WM_STATE", False);
+            const long normal[2] = {1, 0}; // NormalState, no icon window
+            XChangeProperty(display, window, wm_state, wm_state, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(normal), 2);
+            XMapWindow(display, window);
+            continue;
+        }
         XWindowAttributes a;
         XGetWindowAttributes(display, window, &a);
         const Window frame = XCreateSimpleWindow(display, DefaultRootWindow(display), a.x, a.y,
@@ -134,8 +149,13 @@ bool answer_configure() {
     if (requests.empty()) return false;
     const XConfigureRequestEvent r = requests.front();
     requests.pop_front();
-    XMoveResizeWindow(display, frames[r.window], r.x, r.y, unsigned(r.width), unsigned(r.height));
-    XResizeWindow(display, r.window, unsigned(r.width), unsigned(r.height));
+    if (in_place) {
+        XMoveResizeWindow(display, r.window, r.x, r.y, unsigned(r.width), unsigned(r.height));
+    } else {
+        XMoveResizeWindow(display, frames[r.window], r.x, r.y, unsigned(r.width),
+                          unsigned(r.height));
+        XResizeWindow(display, r.window, unsigned(r.width), unsigned(r.height));
+    }
     XSync(display, False);
     return true;
 }

@@ -32,10 +32,15 @@ void refuse_requests();
 // Takes the window manager's part as a reparenting one that answers only when told: each
 // window mapped is put in a frame of its own and shown; move and size requests wait.
 void frame_windows();
+// Takes the window manager's part as one that manages windows where they are, without a
+// frame (mutter does so for a window without decorations): each window mapped is marked
+// managed (WM_STATE) and shown; move and size requests wait.
+void manage_windows_in_place();
 // Frames the windows mapped since; then how many move and size requests wait.
 int configures_waiting();
 // Carries out the oldest request waiting, on the frame first and then on the window, as a
-// reparenting window manager does. False when none waits.
+// reparenting window manager does (or on the window alone, when it has no frame). False
+// when none waits.
 bool answer_configure();
 // Asks the window's client to close it (WM_DELETE_WINDOW), as a window manager's close
 // button does.

@@ -31,6 +31,10 @@ constexpr DWORD kIconifyMs = 500;
 // A window manager answers a configure at once (ICCCM: with a synthetic ConfigureNotify
 // where it changes nothing); one that has not within this time will not.
 constexpr DWORD kConfigureAnswerMs = 200;
+// Under a window manager a new size goes out no sooner than a frame of a 60 Hz screen
+// after the last: a compositing manager shows no more than that, and xfwm4's, asked
+// faster, shows frames with the picture of one size in the area of another.
+constexpr DWORD kResizeIntervalMs = 16;
 // A window manager that is taking over the screen may lose a map asked of it meanwhile
 // (openbox, right after it announces itself): a window that has neither been shown nor
 // framed within this time is asked for again.
@@ -262,13 +266,20 @@ void RealWindow::present(DWORD now) {
         mark_presented(hwnd_);
         lost_ = unsent;
     }
-    // The place and size go once the picture for them is whole.
-    if (owed_ && (!draw || lost_.empty())) {
+    // The place and size go once the picture for them is whole, and a new size under a
+    // window manager not too soon after the last.
+    resize_due_.reset();
+    const bool managed = under_window_manager();
+    if (owed_ && managed && resized_at_ && !same_size(*owed_, configured_) &&
+        DWORD(now - *resized_at_) < kResizeIntervalMs)
+        resize_due_ = *resized_at_ + kResizeIntervalMs;
+    if (owed_ && (!draw || lost_.empty()) && !resize_due_) {
         const RECT r = *owed_;
         owed_.reset();
         const bool resize = !same_size(r, configured_);
         const uint16_t sequence = configure(r);
-        if (parent_ != x_.root() && draw)
+        if (managed && resize) resized_at_ = now;
+        if (managed && draw)
             asked_ = Asked{sequence, now + kConfigureAnswerMs,
                            SIZE{r.right - r.left, r.bottom - r.top}, resize};
     }
@@ -368,12 +379,23 @@ DesktopNews RealWindow::poll_position_reply(DWORD now) {
     return placed_at(real, now);
 }
 
+void RealWindow::set_bit_gravity() {
+    // Under a window manager the window changes size when the manager says: the server
+    // then paints all of it from the picture made for that size.
+    const uint32_t gravity =
+        under_window_manager() ? XCB_GRAVITY_BIT_FORGET : XCB_GRAVITY_NORTH_WEST;
+    xcb_change_window_attributes(conn_, window_, XCB_CW_BIT_GRAVITY, &gravity);
+}
+
+void RealWindow::managed() {
+    if (managed_) return;
+    managed_ = true;
+    set_bit_gravity();
+}
+
 void RealWindow::reparented(xcb_window_t parent, int x, int y) {
     parent_ = parent;
-    // In a window manager's frame the window changes size when the manager says: the
-    // server then paints all of it from the picture made for that size.
-    const uint32_t gravity = parent != x_.root() ? XCB_GRAVITY_BIT_FORGET : XCB_GRAVITY_NORTH_WEST;
-    xcb_change_window_attributes(conn_, window_, XCB_CW_BIT_GRAVITY, &gravity);
+    set_bit_gravity();
     if (parent != x_.root()) {
         map_deadline_.reset(); // the window manager has it
         // Where the frame goes, the window goes; it may have gone before we listened.
@@ -443,6 +465,7 @@ DesktopNews RealWindow::expire(DWORD now) {
 
 std::optional<DWORD> RealWindow::deadline() const {
     std::optional<DWORD> d = placement_.deadline();
+    if (resize_due_ && (!d || DWORD(*resize_due_ - *d) >= 0x80000000u)) d = resize_due_;
     if (asked_ && (!d || DWORD(asked_->deadline - *d) >= 0x80000000u)) d = asked_->deadline;
     if (map_deadline_ && (!d || DWORD(*map_deadline_ - *d) >= 0x80000000u)) d = map_deadline_;
     if (iconify_deadline_ && (!d || DWORD(*iconify_deadline_ - *d) >= 0x80000000u))

@@ -55,6 +55,9 @@ public:
     }
     // The frame moved or changed size.
     void frame_configured();
+    // A window manager has taken the window in (ICCCM's WM_STATE), whether or not it put
+    // it in a frame (mutter leaves a window without decorations where it is).
+    void managed();
     DesktopNews mapped();
     DesktopNews unmapped();
     // The server lost this part of the window's picture (window coordinates).
@@ -84,6 +87,10 @@ private:
     DesktopNews placed_at(const RECT& real, DWORD now);
     // Asks the server where the window stands, without waiting for the answer.
     void ask_position();
+    // A window manager carries out the window's requests: the place and size change when
+    // it applies them, not when they are asked.
+    bool under_window_manager() const { return managed_ || parent_ != x_.root(); }
+    void set_bit_gravity();
 
     const XConnection& x_;
     xcb_connection_t* conn_;
@@ -92,7 +99,8 @@ private:
     WindowImage image_;
     WindowPicture picture_;
     PlacementTracker placement_;
-    xcb_window_t parent_; // the window manager's frame, or the root
+    xcb_window_t parent_;  // the window manager's frame, or the root
+    bool managed_ = false; // WM_STATE seen
     std::optional<xcb_translate_coordinates_cookie_t> position_question_;
     SIZE size_;               // as the server last reported it
     SIZE size_in_question_{}; // when the question was asked
@@ -108,6 +116,8 @@ private:
     DirtyBoxes unshown_;                    // in the picture, not yet in the window
     std::optional<RECT> owed_;              // a place and size to ask for once pictured
     RECT configured_{};                     // the last place and size asked for
+    std::optional<DWORD> resized_at_;       // a size last asked of the window manager then
+    std::optional<DWORD> resize_due_;       // the owed size may go then
     // Under a window manager, the configure it has not answered yet: the picture holds
     // its size until the manager has applied it.
     struct Asked {

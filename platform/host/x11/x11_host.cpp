@@ -65,6 +65,7 @@ RECT X11Host::work_area() const {
 }
 
 DWORD X11Host::now_ms() const {
+    if (held_clock_) return *held_clock_;
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return DWORD(uint64_t(t.tv_sec) * 1000 + uint64_t(t.tv_nsec) / 1000000);
@@ -281,6 +282,8 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         if (e.window == x_->root() &&
             (e.atom == x_->atoms().net_workarea || e.atom == x_->atoms().net_current_desktop))
             work_area_stale_ = true;
+        if (e.atom == x_->atoms().wm_state && e.state == XCB_PROPERTY_NEW_VALUE)
+            if (RealWindow* real = find(e.window)) real->managed();
         return false;
     }
     default:

@@ -49,6 +49,9 @@ public:
     // Waits until the server has carried out every request made so far (for tests and
     // benchmarks; the host itself never does).
     void round_trip() const;
+    // Holds the host's clock, and so the emulation's, at `ms`, or lets it run again with
+    // nullopt: for tests of what the host does in time.
+    void hold_clock(std::optional<DWORD> ms) { held_clock_ = ms; }
 
 private:
     struct PointerEvent {
@@ -105,6 +108,7 @@ private:
     mutable RECT work_area_{}; // read again when the desktop's property changes
     mutable bool work_area_stale_ = true;
     bool lost_ = false;
+    std::optional<DWORD> held_clock_;
 };
 
 } // namespace emu::x11
