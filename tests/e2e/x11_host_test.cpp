@@ -820,32 +820,43 @@ INSTANTIATE_TEST_SUITE_P(FramedOrInPlace, X11HostUnderWindowManager, ::testing::
                              return info.param ? "Framed" : "InPlace";
                          });
 
-// Sizes asked faster than a screen shows frames go to the window manager a frame apart:
-// a compositing manager shows no more, and xfwm4's, asked faster, shows the picture of one
-// size in the area of another. A size held back goes once its time has come.
-TEST_F(X11HostTest, SizesGoToTheWindowManagerAFrameApart) {
+// A new size goes to the window manager a screen's frame after the last, and a while after
+// the manager applied the last: a compositing manager shows no more, and xfwm4's, asked
+// again before it has caught up, shows the picture of one size in the area of another. A
+// size held back goes once its time has come.
+TEST_F(X11HostTest, NewSizesWaitAScreensFrameAndTheManagersCatchingUp) {
     x11_screen::frame_windows();
     HWND hwnd = window(40, 50, 120, 80, kRed);
     ASSERT_EQ(x11_screen::configures_waiting(), 0);
     wake_host(100, 90); // the host hears of its frame
     const DWORD t = 1000000;
+    // Each step: the clock, then the sizes waiting at the manager.
+    int wakes = 0;
+    auto at_time = [&](DWORD ms, int waiting, const char* what) {
+        host_->hold_clock(t + ms);
+        wake_host(++wakes % 2 ? 100 : 110, 95); // a move each time
+        EXPECT_EQ(x11_screen::configures_waiting(), waiting) << what << " at " << ms << " ms";
+    };
     host_->hold_clock(t);
     MoveWindow(hwnd, 40, 50, 200, 120, TRUE);
     settle();
     ASSERT_EQ(x11_screen::configures_waiting(), 1);
     ASSERT_TRUE(x11_screen::answer_configure());
-    host_->hold_clock(t + 15);
-    wake_host(110, 95); // the answer
+    at_time(2, 0, "the answer read");
     MoveWindow(hwnd, 40, 50, 260, 150, TRUE);
     settle();
-    EXPECT_EQ(x11_screen::configures_waiting(), 0) << "a new size 15 ms after the last";
-    host_->hold_clock(t + 16);
-    wake_host(100, 90);
-    EXPECT_EQ(x11_screen::configures_waiting(), 1) << "the size held back";
+    at_time(15, 0, "a frame after the last size");
+    at_time(16, 1, "a frame after the last size");
     ASSERT_TRUE(x11_screen::answer_configure());
-    wake_host(110, 95);
-    EXPECT_TRUE(RectIs(rect_of(hwnd), 40, 50, 300, 200));
-    EXPECT_EQ(at(299, 199), kRed);
+    at_time(30, 0, "the answer read");
+    MoveWindow(hwnd, 40, 50, 240, 140, TRUE);
+    settle();
+    at_time(39, 0, "10 ms after the answer");
+    at_time(40, 1, "10 ms after the answer");
+    ASSERT_TRUE(x11_screen::answer_configure());
+    at_time(41, 0, "the answer read");
+    EXPECT_TRUE(RectIs(rect_of(hwnd), 40, 50, 280, 190));
+    EXPECT_EQ(at(279, 189), kRed);
     x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
 }
 

@@ -32,9 +32,11 @@ constexpr DWORD kIconifyMs = 500;
 // where it changes nothing); one that has not within this time will not.
 constexpr DWORD kConfigureAnswerMs = 200;
 // Under a window manager a new size goes out no sooner than a frame of a 60 Hz screen
-// after the last: a compositing manager shows no more than that, and xfwm4's, asked
-// faster, shows frames with the picture of one size in the area of another.
+// after the last, and a while after the manager applied the last: a compositing manager
+// shows no more than that, and xfwm4's, asked again before it has caught up with the last
+// size, shows frames with the picture of one size in the area of another.
 constexpr DWORD kResizeIntervalMs = 16;
+constexpr DWORD kAfterAnswerMs = 10;
 // A window manager that is taking over the screen may lose a map asked of it meanwhile
 // (openbox, right after it announces itself): a window that has neither been shown nor
 // framed within this time is asked for again.
@@ -270,9 +272,13 @@ void RealWindow::present(DWORD now) {
     // window manager not too soon after the last.
     resize_due_.reset();
     const bool managed = under_window_manager();
-    if (owed_ && managed && resized_at_ && !same_size(*owed_, configured_) &&
-        DWORD(now - *resized_at_) < kResizeIntervalMs)
-        resize_due_ = *resized_at_ + kResizeIntervalMs;
+    if (owed_ && managed && !same_size(*owed_, configured_)) {
+        std::optional<DWORD> due;
+        if (resized_at_) due = *resized_at_ + kResizeIntervalMs;
+        if (answered_at_ && (!due || int32_t(*answered_at_ + kAfterAnswerMs - *due) > 0))
+            due = *answered_at_ + kAfterAnswerMs;
+        if (due && int32_t(now - *due) < 0) resize_due_ = due;
+    }
     if (owed_ && (!draw || lost_.empty()) && !resize_due_) {
         const RECT r = *owed_;
         owed_.reset();
@@ -341,7 +347,10 @@ DesktopNews RealWindow::configured(const xcb_configure_notify_event_t& e, bool s
     // the server's own event comes when the window has it.
     if (asked_ && int16_t(uint16_t(e.sequence - asked_->sequence)) >= 0) {
         const bool as_asked = e.width == asked_->size.cx && e.height == asked_->size.cy;
-        if (!synthetic || !as_asked || !asked_->resize) asked_.reset();
+        if (!synthetic || !as_asked || !asked_->resize) {
+            if (asked_->resize) answered_at_ = now;
+            asked_.reset();
+        }
     }
     // A synthetic event from the window manager, and a real one about a window right on
     // the root, say where the window stands on the screen. A real one about a window in a

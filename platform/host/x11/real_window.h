@@ -117,6 +117,7 @@ private:
     std::optional<RECT> owed_;              // a place and size to ask for once pictured
     RECT configured_{};                     // the last place and size asked for
     std::optional<DWORD> resized_at_;       // a size last asked of the window manager then
+    std::optional<DWORD> answered_at_;      // and applied by it then
     std::optional<DWORD> resize_due_;       // the owed size may go then
     // Under a window manager, the configure it has not answered yet: the picture holds
     // its size until the manager has applied it.
