@@ -843,18 +843,22 @@ TEST_F(X11HostTest, NewSizesWaitAScreensFrameAndTheManagersCatchingUp) {
     ASSERT_EQ(x11_screen::configures_waiting(), 1);
     ASSERT_TRUE(x11_screen::answer_configure());
     at_time(2, 0, "the answer read");
-    MoveWindow(hwnd, 40, 50, 260, 150, TRUE);
-    settle();
-    at_time(15, 0, "a frame after the last size");
-    at_time(16, 1, "a frame after the last size");
-    ASSERT_TRUE(x11_screen::answer_configure());
-    at_time(30, 0, "the answer read");
-    MoveWindow(hwnd, 40, 50, 240, 140, TRUE);
-    settle();
-    at_time(39, 0, "10 ms after the answer");
-    at_time(40, 1, "10 ms after the answer");
-    ASSERT_TRUE(x11_screen::answer_configure());
-    at_time(41, 0, "the answer read");
+    // Each new size: held back until `sent_at` (the rule says why), answered then.
+    struct Step {
+        int width, height;
+        DWORD sent_at, answered_at;
+        const char* rule;
+    };
+    const Step steps[] = {{260, 150, 16, 30, "a screen's frame after the last size"},
+                          {240, 140, 40, 41, "10 ms after the manager applied the last"}};
+    for (const Step& step : steps) {
+        MoveWindow(hwnd, 40, 50, step.width, step.height, TRUE);
+        settle();
+        at_time(step.sent_at - 1, 0, step.rule);
+        at_time(step.sent_at, 1, step.rule);
+        ASSERT_TRUE(x11_screen::answer_configure());
+        at_time(step.answered_at, 0, "the answer read");
+    }
     EXPECT_TRUE(RectIs(rect_of(hwnd), 40, 50, 280, 190));
     EXPECT_EQ(at(279, 189), kRed);
     x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
