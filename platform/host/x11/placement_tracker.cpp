@@ -1,4 +1,5 @@
 #include "placement_tracker.h"
+#include "tick_time.h"
 
 #include <algorithm>
 
@@ -43,14 +44,14 @@ std::optional<RECT> PlacementTracker::ask_again(const RECT& real, DWORD now) {
         return std::nullopt;
     const RECT asked = *asked_at_map_;
     asked_at_map_.reset();
-    const bool in_time = DWORD(now - map_deadline_) >= 0x80000000u;
+    const bool in_time = !later_or_same(now, map_deadline_);
     if (!in_time || same(asked, real)) return std::nullopt;
     await(asked, pending_.empty() ? actual_ : pending_.back().wanted, now);
     return asked;
 }
 
 std::optional<RECT> PlacementTracker::ask_for_edges(DWORD now) {
-    if (pending_.empty() || DWORD(now - deadline_) >= 0x80000000u) return std::nullopt;
+    if (pending_.empty() || !later_or_same(now, deadline_)) return std::nullopt;
     const Request last = pending_.back();
     // The size asked for, elsewhere: the place was refused. A request that only moved the
     // window has nothing more to give.
@@ -77,7 +78,7 @@ std::optional<RECT> PlacementTracker::reported(const RECT& real) {
 }
 
 std::optional<RECT> PlacementTracker::expire(DWORD now) {
-    if (pending_.empty() || DWORD(now - deadline_) >= 0x80000000u) return std::nullopt;
+    if (pending_.empty() || !later_or_same(now, deadline_)) return std::nullopt;
     pending_.clear();
     return actual_;
 }

@@ -1,6 +1,7 @@
 #include "real_window.h"
 
 #include "emu/host.h"
+#include "tick_time.h"
 #include "upload_box.h"
 
 #include <algorithm>
@@ -275,9 +276,8 @@ void RealWindow::present(DWORD now) {
     if (owed_ && managed && !same_size(*owed_, configured_)) {
         std::optional<DWORD> due;
         if (resized_at_) due = *resized_at_ + kResizeIntervalMs;
-        if (answered_at_ && (!due || int32_t(*answered_at_ + kAfterAnswerMs - *due) > 0))
-            due = *answered_at_ + kAfterAnswerMs;
-        if (due && int32_t(now - *due) < 0) resize_due_ = due;
+        if (answered_at_) due = later_of(due, *answered_at_ + kAfterAnswerMs);
+        if (due && !later_or_same(now, *due)) resize_due_ = due;
     }
     if (owed_ && (!draw || lost_.empty()) && !resize_due_) {
         const RECT r = *owed_;
@@ -447,15 +447,15 @@ DesktopNews RealWindow::unmapped() {
 
 DesktopNews RealWindow::expire(DWORD now) {
     DesktopNews news;
-    if (asked_ && DWORD(now - asked_->deadline) < 0x80000000u) asked_.reset();
-    if (map_deadline_ && DWORD(now - *map_deadline_) < 0x80000000u) {
+    if (asked_ && later_or_same(now, asked_->deadline)) asked_.reset();
+    if (map_deadline_ && later_or_same(now, *map_deadline_)) {
         map_deadline_.reset();
         if (visible_ && !iconic_ && !really_mapped_) {
             xcb_map_window(conn_, window_);
             map_deadline_ = now + kMapMs;
         }
     }
-    if (iconify_deadline_ && DWORD(now - *iconify_deadline_) < 0x80000000u) {
+    if (iconify_deadline_ && later_or_same(now, *iconify_deadline_)) {
         // The desktop did not minimise: the window is still there and must take input.
         iconify_deadline_.reset();
         if (really_mapped_ && iconic_) {
@@ -473,13 +473,9 @@ DesktopNews RealWindow::expire(DWORD now) {
 }
 
 std::optional<DWORD> RealWindow::deadline() const {
-    std::optional<DWORD> d = placement_.deadline();
-    if (resize_due_ && (!d || DWORD(*resize_due_ - *d) >= 0x80000000u)) d = resize_due_;
-    if (asked_ && (!d || DWORD(asked_->deadline - *d) >= 0x80000000u)) d = asked_->deadline;
-    if (map_deadline_ && (!d || DWORD(*map_deadline_ - *d) >= 0x80000000u)) d = map_deadline_;
-    if (iconify_deadline_ && (!d || DWORD(*iconify_deadline_ - *d) >= 0x80000000u))
-        d = iconify_deadline_;
-    return d;
+    std::optional<DWORD> d = earlier_of(placement_.deadline(), resize_due_);
+    if (asked_) d = earlier_of(d, asked_->deadline);
+    return earlier_of(earlier_of(d, map_deadline_), iconify_deadline_);
 }
 
 } // namespace emu::x11

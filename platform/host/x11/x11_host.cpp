@@ -1,5 +1,7 @@
 #include "x11_host.h"
 
+#include "tick_time.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -14,10 +16,6 @@ namespace {
 bool env_set(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
-}
-
-bool later_or_same(DWORD a, DWORD b) {
-    return DWORD(a - b) < 0x80000000u;
 }
 
 } // namespace
