@@ -6,7 +6,7 @@
 #   desktop      the same with a coloured root, so that the desktop behind shows
 #   openbox      openbox (stacking, no compositor), coloured root
 #   xfwm4        xfwm4 with its compositor on (and no shadows), coloured root
-#   mutter       mutter (compositing), coloured root
+#   mutter       mutter (compositing), a plain desktop window over its own desktop
 #   kwin         KDE's kwin with its compositor, coloured root (slow to start)
 #
 #   bench/resize_frames.sh [--programs LIST] [--pace-ms N] [ROUNDS] [DESKTOP...]

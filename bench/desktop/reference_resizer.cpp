@@ -14,6 +14,7 @@
 // after each size is applied, to show what the window manager needs after it. Runs until
 // it is killed.
 #include "reference_picture.h"
+#include "x11_probe.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -22,7 +23,6 @@
 
 #include <poll.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,16 +32,13 @@
 
 namespace {
 
+using desktop_probe::now_ms;
+
 constexpr int kEdgeGrip = 8;
 constexpr int kMinWidth = 120, kMinHeight = 50;
 // A window manager answers a configure at once; one that has not within this time will not.
 constexpr double kAnswerMs = 200;
 constexpr long kMotifDecorations = 2;
-
-double now_ms() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 struct Drag {
     bool left, top, right, bottom;
