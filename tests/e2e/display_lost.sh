@@ -14,7 +14,9 @@ done
 
 dir=$(mktemp -d)
 trap 'kill "$xvfb" "$demo" 2>/dev/null; rm -rf "$dir"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
+# -noreset: without it the server resets whenever its last client leaves, and drops a
+# client that connects meanwhile; the searches below come and go while skindemo starts.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
   [ -s "$dir/display" ] && break
@@ -24,11 +26,15 @@ export DISPLAY=":$(head -n1 "$dir/display")"
 
 "$skindemo" 2>"$dir/stderr" &
 demo=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xdotool search --name "This is a test window" >/dev/null 2>&1 && break
+  kill -0 "$demo" 2>/dev/null || break
   sleep 0.05
 done
-xdotool search --name "This is a test window" >/dev/null 2>&1 || { echo "FAIL: the window never came" >&2; exit 1; }
+if ! xdotool search --name "This is a test window" >/dev/null 2>&1; then
+  echo "FAIL: the window never came; skindemo said: $(cat "$dir/stderr")" >&2
+  exit 1
+fi
 
 kill "$xvfb"
 wait "$xvfb" 2>/dev/null

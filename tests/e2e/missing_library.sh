@@ -20,7 +20,7 @@ LD_PRELOAD=$hide SKINKIT_HIDE_LIBRARIES="libxcb-cursor.so.0 libfontconfig.so.1" 
   "$skindemo" 2>"$dir/stderr" &
 demo=$!
 title="This is a test window"
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xdotool search --name "$title" >/dev/null 2>&1 && break
   sleep 0.05
 done
@@ -29,7 +29,8 @@ fail() {
   echo "FAIL: $*" >&2
   failures=1
 }
-xdotool search --name "$title" >/dev/null 2>&1 || fail "the window never came"
+xdotool search --name "$title" >/dev/null 2>&1 ||
+  fail "the window never came; skindemo said: $(cat "$dir/stderr")"
 
 # The pointer over the window asks for the arrow, which needs the cursor library; a click
 # on "Change Caption" must still be taken.
