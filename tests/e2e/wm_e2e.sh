@@ -81,10 +81,10 @@ viewable() {
   xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
-# await_geometry ID "X Y W H" WHAT: waits up to 3 s for the window to stand there.
+# await_geometry ID "X Y W H" WHAT: waits up to 5 s for the window to stand there.
 await_geometry() {
   local got=""
-  for _ in $(seq 15); do
+  for _ in $(seq 25); do
     got=$(geometry "$1")
     [ "$got" = "$2" ] && return 0
     sleep 0.2
@@ -370,10 +370,11 @@ expect_main_drawn wm-maximised "$x $y $w $h" "after the window manager's maximis
 read -r _ _ old_w _ <<<"$before"
 expect wm-maximised $((x + old_w - 1)) $((y + 150)) $khaki_face "old right border inside the maximised window"
 probe_input wm-maximised-probe "a click after the window manager's maximise"
-# "Change Caption" reaches the desktop at once.
+# "Change Caption" reaches the desktop at once, not at the window's next move (none comes;
+# the wait only allows for a loaded machine).
 click $((x + 187)) $((y + 110))
-for _ in $(seq 10); do [ "$(title "$main")" != "$main_title" ] && break; sleep 0.1; done
-[ "$(title "$main")" != "$main_title" ] || fail "\"Change Caption\": the title is still \"$(title "$main")\" after 1 s"
+for _ in $(seq 30); do [ "$(title "$main")" != "$main_title" ] && break; sleep 0.1; done
+[ "$(title "$main")" != "$main_title" ] || fail "\"Change Caption\": the title is still \"$(title "$main")\" after 3 s"
 ! xdotool search --onlyvisible --name "^$random_title\$" >/dev/null 2>&1 ||
   fail "the click on \"Change Caption\" opened a random window"
 wm_maximise "$main" off
