@@ -8,6 +8,9 @@
 #   xfwm4        xfwm4 with its compositor on (and no shadows), coloured root
 #   mutter       mutter (compositing), a plain desktop window over its own desktop
 #   kwin         KDE's kwin with its compositor, coloured root (slow to start)
+#   i3           i3 (tiling; the window floats as a dialog), coloured root
+#   weston       weston's own desktop, read from the screen weston draws on; only the
+#                bottom-right corner, as weston refuses the move a top-left drag needs
 #
 #   bench/resize_frames.sh [--programs LIST] [--pace-ms N] [ROUNDS] [DESKTOP...]
 #                          (default skindemo; 5 rounds; bare desktop openbox xfwm4)
@@ -49,6 +52,11 @@ if [ "${1:-}" = --one ]; then
   bare) colour=() ;;
   desktop) ;;
   xfwm4) wm_start xfwm4-compositor "$work" || exit 1 ;;
+  weston)
+    # The program's X server is Xwayland: a root painted there is never shown.
+    colour=()
+    wm_start weston "$work" || exit 1
+    ;;
   mutter)
     # mutter draws a desktop of its own, dithered anew at each paint: a plain one over it.
     colour+=(--desktop-window)
@@ -70,7 +78,9 @@ if [ "${1:-}" = --one ]; then
     esac
     "${command[@]}" </dev/null >/dev/null 2>&1 &
     demo=$!
-    for corner in br tl; do
+    corners="br tl"
+    [ "$desktop" != weston ] || corners=br
+    for corner in $corners; do
       save=()
       [ -z "${FRAME_WATCH_SAVE:-}" ] ||
         save=(--save "$FRAME_WATCH_SAVE/$desktop-$program-$round-$corner")
@@ -137,6 +147,7 @@ echo "|---|---|---|---|---|---|---|"
 for desktop in "${desktops[@]}"; do
   for program in ${programs//,/ }; do
     for corner in br tl; do
+      grep -q "^$desktop $program $corner " "$out" || continue
       grep "^$desktop $program $corner " "$out" | awk -v d="$desktop" -v p="$program" -v c="$corner" '
         /frames read during the drag/ {
           for (i = 1; i <= NF; ++i) {

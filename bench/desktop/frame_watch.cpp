@@ -217,8 +217,10 @@ int run(const Options& o) {
     }
     const std::string cm = "_NET_WM_CM_S" + std::to_string(screen);
     const bool composited = XGetSelectionOwner(display, XInternAtom(display, cm.c_str(), False));
-    const uint32_t desktop =
-        o.desktop >= 0 ? uint32_t(o.desktop) : probe.pixel(DisplayWidth(display, screen) - 1, 0);
+    // Read where the screen is shown: under weston the program's server has no picture.
+    std::vector<uint32_t> corner;
+    if (o.desktop < 0) ScreenGrabber({DisplayWidth(display, screen) - 1, 0, 1, 1}).grab(corner);
+    const uint32_t desktop = o.desktop >= 0 ? uint32_t(o.desktop) : corner.empty() ? 0 : corner[0];
 
     ScreenGrabber grabber(region);
     FrameCensus census(region.width, region.height);

@@ -11,9 +11,21 @@
 
 namespace desktop_probe {
 
-ScreenGrabber::ScreenGrabber(Rect region) : display_(XOpenDisplay(nullptr)), region_(region) {
+namespace {
+
+// Under weston the programs' X server (Xwayland) is not the one the desktop is drawn on:
+// the test scripts name that one SCREEN_DISPLAY.
+const char* screen_display() {
+    const char* name = std::getenv("SCREEN_DISPLAY");
+    return name && *name ? name : nullptr;
+}
+
+} // namespace
+
+ScreenGrabber::ScreenGrabber(Rect region)
+    : display_(XOpenDisplay(screen_display())), region_(region) {
     if (!display_) {
-        std::fprintf(stderr, "no X display (DISPLAY is unset or names no server)\n");
+        std::fprintf(stderr, "no X display (DISPLAY or SCREEN_DISPLAY names no server)\n");
         std::exit(2);
     }
     const int screen = DefaultScreen(display_);

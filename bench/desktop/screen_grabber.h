@@ -1,7 +1,8 @@
 // Reads a rectangle of the screen as the X server shows it, as fast as the server allows:
 // through a shared-memory image when the server takes one, else by plain GetImage. With a
 // compositing window manager the root holds the composed picture, so this is what a user
-// sees. Each grab uses its own connection, so a thread of its own may drive it.
+// sees. Each grab uses its own connection, so a thread of its own may drive it; it goes to
+// SCREEN_DISPLAY when that is set (weston's Xvfb), else to DISPLAY.
 #pragma once
 
 #include "x11_probe.h"
@@ -16,7 +17,7 @@ namespace desktop_probe {
 
 class ScreenGrabber {
 public:
-    // Exits the process with a message when DISPLAY names no X server.
+    // Exits the process with a message when there is no X server to read.
     explicit ScreenGrabber(Rect region);
     ~ScreenGrabber();
     ScreenGrabber(const ScreenGrabber&) = delete;
