@@ -37,8 +37,8 @@ declare -A xfail_reason=() failed_in=()
 for mark in "${@:3}"; do
   xfail_reason[${mark%%=*}]=${mark#*=}
 done
-all_checks=(placement caption-drag frame-resize maximise minimise topmost random-window
-  random-placement wm-move wm-maximise close)
+all_checks=(placement caption-drag frame-resize top-left-resize maximise minimise topmost
+  random-window random-placement wm-move wm-maximise close)
 checks=()
 current=""
 # check NAME: the failures that follow belong to check NAME.
@@ -256,6 +256,21 @@ on_screen xdotool mousemove $((x + w / 2)) $((y + 250))
 await_geometry "$main" "$x $y $((w + 40)) $((h + 30))" "after dragging the bottom-right corner by (40, 30)"
 expect_main_drawn sized "$(geometry "$main")" "after the frame resize"
 probe_input sized-probe "a click after the frame resize"
+
+# The top-left corner moves the window as well as sizing it: where the desktop refuses the
+# move (weston), the window must still show and take clicks where it stands.
+check top-left-resize
+read -r x y w h <<<"$(geometry "$main")"
+drag $((x + 5)) $((y + 3)) $((x - 25)) $((y - 17))
+on_screen xdotool mousemove $((x + w / 2)) $((y + 250))
+if wm_places_windows; then
+  await_geometry "$main" "$((x - 30)) $((y - 20)) $((w + 30)) $((h + 20))" \
+    "after dragging the top-left corner by (-30, -20)"
+else
+  sleep 0.5
+fi
+expect_main_drawn sized-top-left "$(geometry "$main")" "after the top-left resize"
+probe_input sized-top-left-probe "a click after the top-left resize"
 
 check maximise
 read -r x y w h <<<"$(geometry "$main")"
