@@ -273,7 +273,8 @@ void RealWindow::present(DWORD now) {
     // window manager not too soon after the last.
     resize_due_.reset();
     const bool managed = under_window_manager();
-    if (owed_ && managed && !same_size(*owed_, configured_)) {
+    const bool resize = owed_ && !same_size(*owed_, configured_);
+    if (managed && resize) {
         std::optional<DWORD> due;
         if (resized_at_) due = *resized_at_ + kResizeIntervalMs;
         if (answered_at_) due = later_of(due, *answered_at_ + kAfterAnswerMs);
@@ -282,7 +283,6 @@ void RealWindow::present(DWORD now) {
     if (owed_ && (!draw || lost_.empty()) && !resize_due_) {
         const RECT r = *owed_;
         owed_.reset();
-        const bool resize = !same_size(r, configured_);
         const uint16_t sequence = configure(r);
         if (managed && resize) resized_at_ = now;
         if (managed && draw)
