@@ -72,9 +72,11 @@ PKG_CONFIG_PATH="$work/native/lib/pkgconfig" step native-pkg-config sh -c \
 PKG_CONFIG_PATH="$work/mingw64/lib/pkgconfig" PKG_CONFIG_LIBDIR="$work/mingw64/lib/pkgconfig" \
   step mingw64-pkg-config sh -c \
   "x86_64-w64-mingw32-g++-posix -o '$work/hello-pc.exe' '$src/examples/hello/hello.cpp' \$(pkg-config --cflags --libs skinkit)" &&
-  if ! x86_64-w64-mingw32-objdump -p "$work/hello-pc.exe" | grep -q '^Subsystem.*(Windows GUI)'; then
-    fail "hello-pc.exe is not a GUI program: $(x86_64-w64-mingw32-objdump -p "$work/hello-pc.exe" | grep '^Subsystem')"
-  fi
+  subsystem=$(x86_64-w64-mingw32-objdump -p "$work/hello-pc.exe" | grep '^Subsystem') &&
+  case "$subsystem" in
+    *"(Windows GUI)"*) ;;
+    *) fail "hello-pc.exe is not a GUI program: $subsystem" ;;
+  esac
 
 # The example's own headless test, and the headless program through pkg-config.
 step native-find-package-headless ctest --test-dir "$work/b-native-fp" --output-on-failure
