@@ -823,3 +823,6 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 // sequence of the Windows C runtime: state starts at 1, state = state * 214013 + 2531011,
 // result = bits 16..30. Every program linked with the emulation draws the same numbers as
 // on Windows.
+
+// The dialog manager's items and the static and button controls.
+#include "emu/win32_dialogs.h"
