@@ -123,8 +123,6 @@ std::string MessageName(UINT m) {
         {WM_CHANGEUISTATE, "WM_CHANGEUISTATE"},
         {WM_UPDATEUISTATE, "WM_UPDATEUISTATE"},
         {WM_QUERYUISTATE, "WM_QUERYUISTATE"},
-        {DM_GETDEFID, "DM_GETDEFID"},
-        {DM_SETDEFID, "DM_SETDEFID"},
     };
     auto it = names.find(m);
     if (it != names.end()) return it->second;

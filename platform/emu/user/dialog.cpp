@@ -10,6 +10,7 @@
 // the focus.
 #include "emu/host.h"
 #include "emu/user/create_window.h"
+#include "emu/user/dialog_default_button.h"
 #include "emu/user/dialog_template.h"
 #include "emu/user/dialog_units.h"
 #include "emu/user/user_state.h"
@@ -77,6 +78,9 @@ bool create_items(HWND dialog, const DialogTemplate& t, SIZE units, HINSTANCE in
         HWND control = create_window(r);
         if (!control) return false;
         if (font) SendMessageA(control, WM_SETFONT, WPARAM(font), 0);
+        // A BS_DEFPUSHBUTTON in the template makes its id the dialog's default.
+        if (find(control) && (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+            if (Window* d = find(dialog); d && d->dialog) d->dialog->default_id = item.id;
         if (!find(dialog)) return false;
     }
     return true;
@@ -210,8 +214,11 @@ LRESULT DefDlgProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case DM_GETDEFID:
-        // No default push button: Enter means IDOK.
-        return MAKELONG(IDOK, DC_HASDEFID);
+        return get_default_id(hwnd);
+    case DM_SETDEFID:
+        return set_default_id(hwnd, WORD(wParam));
+    case WM_NEXTDLGCTL:
+        return next_dialog_control(hwnd, wParam, lParam);
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
