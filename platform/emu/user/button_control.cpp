@@ -169,8 +169,12 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         [[fallthrough]];
     }
     case WM_LBUTTONDOWN:
+        // The capture comes first: an automatic radio button then knows the focus it
+        // gets is the mouse's and leaves the click to the button's release.
+        set_button_state(hwnd, button_state(hwnd) | kButtonTracking);
+        SetCapture(hwnd);
         SetFocus(hwnd);
-        if (IsWindow(hwnd)) start_tracking(hwnd);
+        if (IsWindow(hwnd)) set_pushed(hwnd, true);
         return 0;
     case WM_MOUSEMOVE:
         if ((button_state(hwnd) & kButtonTracking) && GetCapture() == hwnd) {
