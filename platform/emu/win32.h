@@ -826,3 +826,5 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 
 // Drawing shared by the standard controls.
 #include "emu/win32_drawing.h"
+// The dialog manager's items and the static and button controls.
+#include "emu/win32_dialogs.h"

@@ -1,5 +1,6 @@
 // Window classes: registration, look-up by name or atom, class longs, and the predefined
 // dialog class.
+#include "emu/user/system_classes.h"
 #include "emu/user/user_state.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ void register_system_classes() {
     dialog.cbWndExtra = kDialogExtraBytes;
     dialog.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     add_class(dialog, kDialogAtom, "#32770");
+    register_static_class();
+    register_button_class();
 }
 
 } // namespace emu::user

@@ -40,6 +40,10 @@ struct DialogState {
     INT_PTR result = 0;
     HWND saved_focus = nullptr;         // the control that had the focus when the dialog lost it
     SIZE units = system_dialog_units(); // of the template's font with DS_SETFONT
+    HFONT font = nullptr;               // WM_SETFONT's; null: the system font
+    HFONT template_font = nullptr;      // made for DS_SETFONT, deleted with the dialog
+    HWND default_button = nullptr;      // the push button drawn as default while focus moves
+    WORD default_id = 0;                // DM_SETDEFID's; 0: none set
 };
 
 struct Window {
