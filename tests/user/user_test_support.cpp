@@ -106,6 +106,10 @@ std::string MessageName(UINT m) {
         {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
         {WM_RBUTTONUP, "WM_RBUTTONUP"},
         {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+        {WM_KEYDOWN, "WM_KEYDOWN"},
+        {WM_KEYUP, "WM_KEYUP"},
+        {WM_CHAR, "WM_CHAR"},
+        {WM_TIMER, "WM_TIMER"},
         {0x0013, "WM_QUERYOPEN"},
         {0x0210, "WM_PARENTNOTIFY"},
     };

@@ -14,7 +14,8 @@ std::string usage(const std::string& program) {
            "Runs the program on a virtual screen, feeding it the input script (standard input\n"
            "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
            "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
-           "  shot FILE.png | dump FILE.json\n"
+           "  key CHORD (key Escape, key ctrl+c, key alt+F4) | type \"TEXT\" (UTF-8, typed\n"
+           "  character by character) | shot FILE.png | dump FILE.json\n"
            "With SKINSHOT_FIRST_PAINT_FILE set, the moment of the first paint (CLOCK_MONOTONIC,\n"
            "nanoseconds) is written to that file, for start-up benchmarks.\n";
 }
