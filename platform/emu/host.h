@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace emu {
 
@@ -24,7 +26,8 @@ public:
     // Called by the message loop when no message is waiting and nothing needs painting:
     // block until the host has injected input (or otherwise changed the state), then
     // return true. Return false when no input will ever come again; the waiting loop
-    // then receives WM_QUIT.
+    // then receives WM_QUIT. A host with a clock of its own also returns true once the
+    // time next_timer_due() tells has come, so the loop can take the WM_TIMER.
     virtual bool wait_for_input() = 0;
 
     // A top-level window was created, moved, resized, shown, hidden, minimised, restored,
@@ -69,6 +72,15 @@ bool set_system_dialog_units(SIZE units);
 // while Alt is down, scan codes and flags in lParam, WM_CHAR in TranslateMessage, the
 // state GetKeyState reports. A release of a key that is not down is ignored.
 void inject_key(UINT vk, bool down);
+// A key pressed that typed `text` (UTF-8; empty: nothing) in the host's keyboard layout:
+// TranslateMessage makes its WM_CHARs from that text instead of the US layout, one per
+// byte as Windows sends a multi-byte code page's characters. Bytes that are not
+// well-formed UTF-8 become '?', Windows' default character.
+void inject_typed_key(UINT vk, std::string_view text);
+// Text typed with no key of its own (a compose sequence, an input method, a script's
+// `type`): a VK_PACKET press and release, as Windows gives SendInput's Unicode input,
+// whose WM_CHARs carry the text.
+void inject_text(std::string_view text);
 // What the desktop did to a top-level window on its own or instead of what was asked (a
 // window manager moved, sized, minimised or restored it, or refused a request): the
 // emulated window takes that state, and its program receives what Windows sends when
@@ -77,6 +89,13 @@ void inject_key(UINT vk, bool down);
 void desktop_placed(HWND top_level, RECT screen);
 void desktop_minimized(HWND top_level);
 void desktop_restored(HWND top_level);
+// When the earliest timer (SetTimer) is due on the host's clock, none without timers; a
+// timer already due but not yet taken counts. The message loop asks before it waits, and
+// so may a host while it waits: only the program's own code changes the timers.
+std::optional<DWORD> next_timer_due();
+// The earliest due time strictly after `after`: how a virtual clock steps from one timer
+// to the next without stopping twice at one that its loop did not take.
+std::optional<DWORD> next_timer_due_after(DWORD after);
 // Moves the stand-in host's clock (hosts with their own clock ignore this).
 void advance_clock(DWORD ms);
 

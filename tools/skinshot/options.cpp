@@ -21,7 +21,8 @@ std::string usage(const std::string& program) {
            "Runs the program on a virtual screen, feeding it the input script (standard input\n"
            "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
            "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
-           "  key CHORD (e.g. key Escape, key alt+F4) | shot FILE.png | dump FILE.json\n"
+           "  key CHORD (key Escape, key ctrl+c, key alt+F4) | type \"TEXT\" (UTF-8, typed\n"
+           "  character by character) | shot FILE.png | dump FILE.json\n"
            "--base-units sets the system font's dialog base units (each 1 to " +
            std::to_string(kMaxBaseUnit) +
            ").\n"

@@ -2,6 +2,7 @@
 
 #include "tools/skinshot/key_names.h"
 #include "tools/skinshot/quoted_text.h"
+#include "emu/common/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +11,7 @@
 namespace headless {
 namespace {
 
-enum class Args { none, point, ms, file, chord };
+enum class Args { none, point, ms, file, chord, text };
 
 struct Syntax {
     const char* name;
@@ -30,6 +31,7 @@ constexpr Syntax kCommands[] = {
     {"shot", Op::shot, Args::file},
     {"dump", Op::dump, Args::file},
     {"key", Op::key, Args::chord},
+    {"type", Op::type, Args::text},
 };
 
 // The longest single wait: the clock is a 32-bit millisecond count, and a signed half of
@@ -102,6 +104,8 @@ const char* arguments_wanted(Args args) {
         return "1 argument (FILE)";
     case Args::chord:
         return "1 argument (KEY)";
+    case Args::text:
+        return "1 argument (TEXT)";
     }
     return "";
 }
@@ -153,6 +157,12 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
         command->keys = std::move(chord.keys);
         return chord.error;
     }
+    case Args::text:
+        if (words[1].empty()) return "empty text";
+        if (emu::utf8::sanitized(words[1]) != words[1])
+            return "text " + quoted_for_message(words[1]) + " is not UTF-8";
+        command->file = words[1];
+        return "";
     }
     return "";
 }

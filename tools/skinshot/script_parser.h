@@ -8,6 +8,8 @@
 //   dblclick X Y  two clicks inside the double-click time
 //   key CHORD     press the chord's keys in order, then release them in reverse, in one
 //                 step: key Escape, key Return, key alt+F4
+//   type TEXT     types the text (UTF-8), one character at a time as text with no key of
+//                 its own (VK_PACKET, WM_CHAR per byte), in one step: type "Hello, world"
 //
 // Key names are xdotool's, in any case; modifiers join a key with '+' and are keys alone:
 //   keys       Escape (Esc), Return (Enter), Tab, space, BackSpace, Delete, Insert, Home,
@@ -28,14 +30,14 @@
 
 namespace headless {
 
-enum class Op { move, down, up, rdown, rup, click, dblclick, wait, shot, dump, key };
+enum class Op { move, down, up, rdown, rup, click, dblclick, wait, shot, dump, key, type };
 
 struct Command {
     Op op = Op::move;
     int line = 0; // 1-based line of the script
     int x = 0, y = 0;
     DWORD ms = 0;
-    std::string file;
+    std::string file;       // shot and dump: the file; type: the text
     std::vector<UINT> keys; // key: virtual-key codes, modifiers first
 };
 

@@ -1,5 +1,6 @@
 #include "tools/skinshot/script_runner.h"
 
+#include "emu/common/utf8.h"
 #include "tools/skinshot/png_file.h"
 #include "tools/skinshot/quoted_text.h"
 #include "tools/skinshot/replacing_file.h"
@@ -56,6 +57,15 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
                     emu::inject_key(*it, false);
             });
             break;
+        case Op::type:
+            add(c.line, [text = c.file] {
+                for (size_t i = 0; i < text.size();) {
+                    const size_t n = emu::utf8::char_length(text, i);
+                    emu::inject_text(std::string_view(text).substr(i, n));
+                    i += n;
+                }
+            });
+            break;
         case Op::dump:
             add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
                 std::string error;
@@ -83,10 +93,9 @@ void ScriptRunner::add_checked(int line, std::function<std::optional<std::string
 // once, well inside it.
 void ScriptRunner::add_click(const Command& command, int clicks) {
     const POINT at{command.x, command.y};
-    add(command.line, [this, at] {
-        host_.advance_clock(GetDoubleClickTime() + 1);
-        emu::inject_mouse_move(at);
-    });
+    // Two steps: the clock may stop on the way at timers, which fire before the move.
+    add(command.line, [this] { host_.advance_clock(GetDoubleClickTime() + 1); });
+    add(command.line, [at] { emu::inject_mouse_move(at); });
     for (int i = 0; i < clicks; ++i) {
         add_button(command.line, emu::MouseButton::left, true);
         add_button(command.line, emu::MouseButton::left, false);

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -95,6 +96,9 @@ struct RawInput {
     WORD keys;       // mouse: MK_ flags after the event
     UINT vk = 0;     // keys: the virtual-key code (wParam)
     LPARAM data = 0; // keys: repeat count, scan code and flags (lParam)
+    // Key presses: the UTF-8 text the host's layout typed with it; none when the host did
+    // not say, and TranslateMessage falls back to the US layout.
+    std::optional<std::string> text = std::nullopt;
 
     bool is_key() const { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 };
@@ -129,6 +133,13 @@ struct State {
     BYTE keys[256] = {};
     BYTE async_keys[256] = {};
     bool alt_alone = false; // Alt went down and no other key since
+    // The key press taken last (virtual key, lParam) and what the host said it typed, for
+    // TranslateMessage.
+    struct TypedKey {
+        UINT vk = 0;
+        LPARAM data = 0;
+        std::optional<std::string> text;
+    } typed;
 
     struct Click {
         UINT message = 0;

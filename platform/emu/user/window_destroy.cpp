@@ -5,6 +5,7 @@
 #include "emu/host.h"
 #include "emu/gdi_internal.h"
 #include "emu/user/create_window.h"
+#include "emu/user/timers.h"
 #include "emu/user/user_state.h"
 
 namespace emu::user {
@@ -44,6 +45,7 @@ void free_window(HWND hwnd) {
     w = find(hwnd);
     if (!w) return;
     release_window_dcs(hwnd);
+    kill_window_timers(hwnd);
     const bool top = !w->is_child();
     unlink(*w);
     State& s = state();

@@ -1,6 +1,7 @@
 // The window system's single state, the host in use (with the built-in stand-in), and
 // what hosts and tests read back.
 #include "emu/host.h"
+#include "emu/user/timers.h"
 #include "emu/user/user_state.h"
 
 namespace emu {
@@ -60,6 +61,7 @@ void reset_window_system() {
     s.hooks.clear();
     s.active = s.focus = nullptr;
     user::reset_input();
+    user::reset_timers();
     user::register_system_classes();
     stand_in().clock = 1000;
 }

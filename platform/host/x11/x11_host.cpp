@@ -148,6 +148,8 @@ bool X11Host::wait_for_input() {
             if (handle(*event)) return true;
         }
         if (expire_and_poll_replies()) return true;
+        if (std::optional<DWORD> due = emu::next_timer_due(); due && later_or_same(now_ms(), *due))
+            return true; // the loop takes the WM_TIMER
         // Pictures that waited for the server to finish earlier ones.
         for (const auto& [hwnd, real] : windows_)
             if (real->picture_owed()) real->present(now_ms());
@@ -161,7 +163,7 @@ bool X11Host::wait_for_input() {
 }
 
 int X11Host::wait_timeout_ms() const {
-    std::optional<DWORD> next;
+    std::optional<DWORD> next = emu::next_timer_due();
     for (const auto& [hwnd, real] : windows_)
         if (std::optional<DWORD> d = real->deadline(); d && (!next || !later_or_same(*d, *next)))
             next = d;
