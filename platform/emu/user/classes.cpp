@@ -1,5 +1,7 @@
 // Window classes: registration, look-up by name or atom, class longs, and the predefined
 // dialog class.
+#include "emu/user/list_box.h"
+#include "emu/user/scroll_bar.h"
 #include "emu/user/user_state.h"
 
 #include <algorithm>
@@ -49,6 +51,8 @@ void register_system_classes() {
     dialog.cbWndExtra = kDialogExtraBytes;
     dialog.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     add_class(dialog, kDialogAtom, "#32770");
+    register_scroll_bar_class();
+    register_list_box_class();
 }
 
 } // namespace emu::user

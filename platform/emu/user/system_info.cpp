@@ -45,6 +45,19 @@ DWORD GetSysColor(int index) {
         return RGB(0, 0, 0);
     case COLOR_BTNFACE:
         return RGB(192, 192, 192);
+    // The classic scheme, for the frames and controls the emulation draws itself.
+    case COLOR_WINDOWFRAME:
+    case COLOR_BTNTEXT:
+    case COLOR_3DDKSHADOW:
+        return RGB(0, 0, 0);
+    case COLOR_HIGHLIGHT:
+        return RGB(0, 0, 128);
+    case COLOR_HIGHLIGHTTEXT:
+    case COLOR_BTNHIGHLIGHT:
+        return RGB(255, 255, 255);
+    case COLOR_BTNSHADOW:
+    case COLOR_GRAYTEXT:
+        return RGB(128, 128, 128);
     default:
         return RGB(192, 192, 192);
     }
@@ -68,6 +81,22 @@ int GetSystemMetrics(int index) {
     case SM_CXDRAG:
     case SM_CYDRAG:
         return 4;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+        return 17;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return 2;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 3;
     }
     return 0;
 }

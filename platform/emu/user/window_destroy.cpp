@@ -44,6 +44,7 @@ void free_window(HWND hwnd) {
     w = find(hwnd);
     if (!w) return;
     release_window_dcs(hwnd);
+    forget_scroll_bars(hwnd);
     const bool top = !w->is_child();
     unlink(*w);
     State& s = state();
