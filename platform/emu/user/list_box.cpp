@@ -10,6 +10,7 @@
 // - LBN_SETFOCUS and LBN_KILLFOCUS come with or without LBS_NOTIFY.
 #include "emu/user/list_box.h"
 
+#include "emu/user/combo_box.h"
 #include "emu/user/list_box_items.h"
 #include "emu/user/user_state.h"
 
@@ -33,6 +34,7 @@ struct ListBox {
     bool double_clicked = false;
     std::string typed;
     DWORD typed_at = 0;
+    HWND combo = nullptr; // the combo box that drops this list ("ComboLBox")
 
     DWORD style() const { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
     bool extended() const { return (style() & LBS_EXTENDEDSEL) != 0; }
@@ -44,6 +46,8 @@ struct ListBox {
     }
 };
 
+int item_at(const ListBox& lb, int y);
+
 ListBox* get(HWND hwnd) {
     return reinterpret_cast<ListBox*>(GetWindowLongPtrA(hwnd, 0));
 }
@@ -51,7 +55,30 @@ ListBox* get(HWND hwnd) {
 void notify(ListBox& lb, int code) {
     if (code != LBN_SETFOCUS && code != LBN_KILLFOCUS && !(lb.style() & LBS_NOTIFY)) return;
     const int id = int(GetWindowLongPtrA(lb.hwnd, GWLP_ID));
-    SendMessageA(GetParent(lb.hwnd), WM_COMMAND, MAKEWPARAM(WORD(id), WORD(code)), LPARAM(lb.hwnd));
+    HWND to = lb.combo ? lb.combo : GetParent(lb.hwnd);
+    SendMessageA(to, WM_COMMAND, MAKEWPARAM(WORD(id), WORD(code)), LPARAM(lb.hwnd));
+}
+
+bool inside_client(const ListBox& lb, LPARAM lParam) {
+    RECT c;
+    GetClientRect(lb.hwnd, &c);
+    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return PtInRect(&c, p) != FALSE;
+}
+
+// A dropped combo list follows the pointer; a press outside it closes it, a release on
+// an item chooses the item (a release outside is the end of the press that opened it).
+bool combo_list_mouse(ListBox& lb, UINT msg, LPARAM lParam) {
+    if (!lb.combo) return false;
+    const bool inside = inside_client(lb, lParam);
+    const int i = item_at(lb, GET_Y_LPARAM(lParam));
+    if (inside && lb.list.valid(i) && i != lb.list.cur && msg != WM_LBUTTONDOWN) {
+        lb.list.cur = lb.list.caret = i;
+        InvalidateRect(lb.hwnd, nullptr, TRUE);
+    }
+    if (msg == WM_LBUTTONDOWN && !inside) combo_list_done(lb.combo, false);
+    if (msg == WM_LBUTTONUP && inside) combo_list_done(lb.combo, true);
+    return true;
 }
 
 int font_height(HFONT font) {
@@ -289,6 +316,9 @@ LRESULT on_message(ListBox& lb, UINT msg, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = lb.hwnd;
     switch (msg) {
     case WM_CREATE:
+        if (char name[16];
+            GetClassNameA(hwnd, name, sizeof name) && std::strcmp(name, "ComboLBox") == 0)
+            lb.combo = HWND(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
         l.multi = (lb.style() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
         lb.item_height = font_height(nullptr);
         keep_whole_items(lb);
@@ -331,6 +361,7 @@ LRESULT on_message(ListBox& lb, UINT msg, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_LBUTTONDOWN:
+        if (combo_list_mouse(lb, msg, lParam)) return 0;
         if (GetFocus() != hwnd) SetFocus(hwnd);
         lb.tracking = true;
         lb.double_clicked = false;
@@ -344,9 +375,11 @@ LRESULT on_message(ListBox& lb, UINT msg, WPARAM wParam, LPARAM lParam) {
         notify(lb, LBN_DBLCLK);
         return 0;
     case WM_MOUSEMOVE:
+        if (combo_list_mouse(lb, msg, lParam)) return 0;
         if (lb.tracking && GetCapture() == hwnd) drag(lb, GET_Y_LPARAM(lParam));
         return 0;
     case WM_LBUTTONUP:
+        if (combo_list_mouse(lb, msg, lParam)) return 0;
         if (!lb.tracking) return 0;
         lb.tracking = false;
         if (GetCapture() == hwnd) ReleaseCapture();
@@ -547,6 +580,10 @@ void register_list_box_class() {
     c.cbWndExtra = sizeof(void*);
     c.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     c.lpszClassName = "ListBox";
+    RegisterClassA(&c);
+    // The list a combo box drops: the same control, created with its combo box's handle.
+    c.style |= CS_SAVEBITS;
+    c.lpszClassName = "ComboLBox";
     RegisterClassA(&c);
 }
 
