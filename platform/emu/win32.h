@@ -831,3 +831,4 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 // Further parts of the subset, each in a header of its own.
 #include "emu/win32_text.h"
 #include "emu/win32_timers.h"
+#include "emu/win32_lists.h"

@@ -41,6 +41,21 @@ bool is_double_click(const RawInput& e, HWND target) {
            std::abs(e.pt.y - c.pt.y) < GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
+UINT non_client_message(UINT message) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+        return WM_NCMOUSEMOVE;
+    case WM_LBUTTONDOWN:
+        return WM_NCLBUTTONDOWN;
+    case WM_LBUTTONUP:
+        return WM_NCLBUTTONUP;
+    case WM_LBUTTONDBLCLK:
+        return WM_NCLBUTTONDBLCLK;
+    default:
+        return 0;
+    }
+}
+
 void remember_click(const RawInput& e, HWND target, bool was_double) {
     State::Click& c = state().last_click;
     if (was_double)
@@ -95,6 +110,13 @@ bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
             LRESULT hit = SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(e.pt.x, e.pt.y));
             if (find(target))
                 SendMessageA(target, WM_SETCURSOR, WPARAM(target), MAKELPARAM(WORD(hit), message));
+            // Outside the client area a frame hears the non-client message, screen
+            // coordinates and the hit code.
+            if (hit != HTCLIENT && hit != HTNOWHERE && hit > 0 && non_client_message(message)) {
+                out.message = non_client_message(message);
+                out.wParam = WPARAM(hit);
+                out.lParam = MAKELPARAM(e.pt.x, e.pt.y);
+            }
         }
         return true;
     }

@@ -46,6 +46,7 @@ void free_window(HWND hwnd) {
     if (!w) return;
     release_window_dcs(hwnd);
     kill_window_timers(hwnd);
+    forget_scroll_bars(hwnd);
     const bool top = !w->is_child();
     unlink(*w);
     State& s = state();
