@@ -156,6 +156,9 @@ void inject_mouse_move(POINT screen) {
 void inject_mouse_button(MouseButton button, bool down) {
     user::State& s = user::state();
     const WORD bit = button == MouseButton::left ? MK_LBUTTON : MK_RBUTTON;
+    // A mouse cannot let go of a button it does not hold: the X server drops such a
+    // release (observed under Wine with xdotool: a hovered button keeps the capture).
+    if (!down && !(s.buttons & bit)) return;
     if (down)
         s.buttons |= bit;
     else
