@@ -117,7 +117,7 @@ def run_seed(seed, args, native, wine, lines=None):
     states = native.states_of(lines)
     ended = len(states) < len(lines) + 1
     # A script stopped at a difference may have left the button down.
-    subprocess.run(["xdotool", "mouseup", "1"] + POINTER_PARK.replace("move", "mousemove").split(),
+    subprocess.run(["xdotool", "mouseup", "3", "mouseup", "1"] + POINTER_PARK.replace("move", "mousemove").split(),
                    check=True)
     wine.start()
     try:

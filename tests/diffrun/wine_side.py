@@ -142,10 +142,11 @@ class WineSide:
         op = words[0]
         if op == "move":
             self._xdotool("mousemove", words[1], words[2])
-        elif op in ("down", "up"):
-            if op == "down":
+        elif op in ("down", "up", "rdown", "rup"):
+            if op in ("down", "rdown"):
                 self._before_press()
-            self._xdotool("mousedown" if op == "down" else "mouseup", 1)
+            self._xdotool("mousedown" if op in ("down", "rdown") else "mouseup",
+                          3 if op.startswith("r") else 1)
             self.last_press = time.monotonic()
         elif op in ("click", "dblclick"):
             self._before_press()
