@@ -1,11 +1,14 @@
 """Compares what the two programs show: the window tree field by field, and every pixel
 but those of text glyphs.
 
-The two systems draw text in different faces (Wine's smoothed, the emulation's not), so
-the boxes where the kit draws text are left out of the pixel comparison, by one rule for
-both sides: the boxes come from the window tree by the kit's own layout rules, and a box
-counts only where its window is the one seen, so a caption button over the caption
-bar's title is compared as a caption button.
+The two systems draw text in different faces, so the glyphs are left out of the pixel
+comparison, by one rule for both sides: the boxes where the kit may draw text come from
+the window tree by the kit's own layout rules (a box counts only where its window is the
+one seen, so a caption button over the caption bar's title is compared as a caption
+button), and within a box only the pixels that show a text colour on either side are
+left out. Both draw text without smoothing, in black and one scheme colour for the copy
+one pixel off (shadow on buttons, light on the caption bar): every other pixel of a box,
+the face and the frame, is compared.
 """
 
 import json
@@ -13,6 +16,14 @@ import json
 from PIL import Image, ImageChops, ImageDraw
 
 CAPTION_BAR_ID = 1
+# The scheme table's light and shadow columns: the colours of the text's copy.
+SCHEME_LIGHT = [(208, 127, 127), (143, 199, 160), (127, 207, 207), (176, 168, 143),
+                (183, 195, 195), (183, 183, 223)]
+SCHEME_SHADOW = [(143, 39, 32), (48, 112, 64), (16, 127, 112), (96, 80, 47), (91, 115, 115),
+                 (99, 99, 155)]
+# Values of the glyph-box mask: which text colours a box may show.
+BUTTON_TEXT, BAR_TEXT = 1, 2
+TEXT_COLOURS = {BUTTON_TEXT: [(0, 0, 0)] + SCHEME_SHADOW, BAR_TEXT: [(0, 0, 0)] + SCHEME_LIGHT}
 # A glyph box: up to this many pixels a character across and this many down, from the
 # text origin, plus 2 for the shadow copy drawn 1 or 2 pixels right of and below it.
 GLYPH_WIDTH = 14
@@ -142,9 +153,10 @@ def _paint(draw, window, kind, dialog_text, clip):
     rect = _clip(window["rect"], clip)
     _fill(draw, rect, 0)
     left, top = window["rect"][0], window["rect"][1]
+    value = BAR_TEXT if kind == "bar" else BUTTON_TEXT
     for box in _text_boxes(window, kind, dialog_text):
         _fill(draw, _clip((box[0] + left, box[1] + top, box[2] + left, box[3] + top), rect),
-              255)
+              value)
     for child in reversed(window["children"]):  # the bottom child first
         if child["visible"]:
             _paint(draw, child, _child_kind(kind, child), dialog_text, rect)
@@ -154,8 +166,8 @@ _glyph_masks = {}
 
 
 def glyph_mask(tree, size):
-    """White where a text glyph may be seen: in a glyph box of the window seen there,
-    painted bottom to top as the window system stacks the windows."""
+    """Where a text glyph may be seen: in a glyph box of the window seen there (BUTTON_TEXT
+    or BAR_TEXT, 0 elsewhere), painted bottom to top as the window system stacks them."""
     key = (json.dumps(tree["windows"]), tuple(size))
     if key not in _glyph_masks:
         if len(_glyph_masks) > 64:
@@ -168,6 +180,53 @@ def glyph_mask(tree, size):
                 _paint(draw, window, "dialog", window["text"], screen)
         _glyph_masks[key] = mask
     return _glyph_masks[key]
+
+
+# How far (per channel) a smoothed glyph pixel may lie off the exact mix of its colours.
+MIX_TOLERANCE = 4
+
+
+def _mix_distance(pixel, background, colour):
+    """How far `pixel` lies from the nearest mix of background, black and colour (the
+    triangle of their colours), per channel."""
+    a = [-v for v in background]
+    b = [c - v for c, v in zip(colour, background)]
+    d = [p - v for p, v in zip(pixel, background)]
+    aa, bb = sum(x * x for x in a), sum(x * x for x in b)
+    ab = sum(x * y for x, y in zip(a, b))
+    det = aa * bb - ab * ab
+    if det == 0:
+        return max(abs(x) for x in d)
+    s = max(0.0, (sum(x * y for x, y in zip(a, d)) * bb - sum(x * y for x, y in zip(b, d)) * ab) / det)
+    t = max(0.0, (sum(x * y for x, y in zip(b, d)) * aa - sum(x * y for x, y in zip(a, d)) * ab) / det)
+    if s + t > 1:
+        s, t = s / (s + t), t / (s + t)
+    return max(abs(v + s * x + t * y - p) for v, x, y, p in zip(background, a, b, pixel))
+
+
+def is_glyph(kind, native, wine):
+    """Whether a pixel that differs inside a glyph box is text: the native side draws its
+    text unsmoothed, in exact text colours; Wine smooths, so its glyph pixels mix the
+    background (what the native side shows there) with black and the copy's colour."""
+    colours = TEXT_COLOURS[kind]
+    if native in colours:
+        return True
+    return any(_mix_distance(wine, native, c) <= MIX_TOLERANCE for c in colours[1:])
+
+
+def _drop_glyphs(diff, boxes, native, wine):
+    """Clears the pixels of `diff` that are glyphs by is_glyph."""
+    box = ImageChops.multiply(diff, boxes.point(lambda v: 255 if v else 0)).getbbox()
+    if not box:
+        return
+    width = box[2] - box[0]
+    flags = diff.crop(box).getdata()
+    kinds = boxes.crop(box).getdata()
+    ours, theirs = native.crop(box).getdata(), wine.crop(box).getdata()
+    data = diff.load()
+    for i, flag in enumerate(flags):
+        if flag and kinds[i] and is_glyph(kinds[i], ours[i], theirs[i]):
+            data[box[0] + i % width, box[1] + i // width] = 0
 
 
 def desktop_mask(tree, size):
@@ -201,7 +260,7 @@ def pixel_differences(native, wine, tree, wine_tree=None, limit=12):
     native = native.copy()
     native.paste((0, 0, 0), mask=desktop_mask(tree, native.size))
     diff = _nonzero(ImageChops.difference(native, wine))
-    diff.paste(0, mask=glyph_mask(tree, native.size))
+    _drop_glyphs(diff, glyph_mask(tree, native.size), native, wine)
     if wine_tree is not None:
         diff.paste(0, mask=minimized_mask(wine_tree, native.size))
     box = diff.getbbox()

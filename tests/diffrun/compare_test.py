@@ -57,7 +57,8 @@ class PixelTest(unittest.TestCase):
             ((20, 20), BAR_LIGHT),  # the bar's title: light copy
             ((45, 50), SHADOW),  # the flat button's shadow copy (origin 24, 7)
             ((91, 18), (0, 0, 0)),  # the caption button's glyph
-            ((46, 50), (120, 120, 120)),  # a smoothed glyph edge
+            ((46, 50), (86, 76, 58)),  # a smoothed edge: face and black
+            ((47, 50), (110, 95, 62)),  # ... face, black and shadow
         ]
         for change in cases:
             self.assertEqual(self.differ([change])[0], 0, change)
@@ -70,6 +71,9 @@ class PixelTest(unittest.TestCase):
             ((95, 16), BAR_LIGHT),  # ... and on its top row, above its glyph
             ((88, 16), SHADOW),  # the caption button's frame
             ((16, 25), (0, 0, 0)),  # black just before the title's box
+            ((46, 50), (120, 120, 120)),  # no mix of the button's text colours
+            ((46, 50), LIGHT),  # a bevel colour inside the button's text box
+            ((30, 40), SHADOW),  # the flat button's top frame row, above its text box
         ]
         for change in cases:
             count, box, samples = self.differ([change])
