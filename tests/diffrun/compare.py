@@ -44,17 +44,18 @@ def _owner_index(tree, window):
     return handles.index(window["owner"]) if window["owner"] in handles else None
 
 
-def _capture_path(tree):
-    """The capture holder as a path of indexes into the tree, or None."""
+def _path_of(tree, field):
+    """The window a field names (capture, active, focus) as a path of indexes into the
+    tree, or None."""
     def walk(windows, path):
         for i, w in enumerate(windows):
-            if w["hwnd"] == tree["capture"]:
+            if w["hwnd"] == tree.get(field):
                 return path + [i]
             found = walk(w["children"], path + [i])
             if found:
                 return found
         return None
-    return walk(tree["windows"], []) if tree["capture"] is not None else None
+    return walk(tree["windows"], []) if tree.get(field) is not None else None
 
 
 def _relative(rect, origin):
@@ -99,10 +100,26 @@ def tree_differences(expected, actual, visible_only=True):
         if _owner_index(expected, e) != _owner_index(actual, a):
             out.append("windows[%d].owner: native window %s, Wine window %s" % (
                 i, _owner_index(expected, e), _owner_index(actual, a)))
-    if _capture_path(expected) != _capture_path(actual):
-        out.append("capture: native %s, Wine %s" % (_capture_path(expected),
-                                                    _capture_path(actual)))
+    for field in ("capture", "active", "focus"):
+        if _path_of(expected, field) != _path_of(actual, field):
+            out.append("%s: native %s, Wine %s" % (field, _path_of(expected, field),
+                                                   _path_of(actual, field)))
+    if _pointer_over_program(expected) and expected.get("cursor_shape") != actual.get(
+            "cursor_shape", expected.get("cursor_shape")):
+        out.append("cursor_shape: native %s, Wine %s" % (expected.get("cursor_shape"),
+                                                         actual.get("cursor_shape")))
     return out
+
+
+def _pointer_over_program(tree):
+    """Whether the program decides the pointer's shape: it holds the capture or the pointer
+    is over one of its windows (elsewhere the shape is the desktop's)."""
+    if tree.get("capture") is not None:
+        return True
+    point = tree.get("cursor")
+    return point is not None and any(
+        w["rect"][0] <= point[0] < w["rect"][2] and w["rect"][1] <= point[1] < w["rect"][3]
+        for w in tree["windows"] if w["visible"] and not w["minimized"])
 
 
 def _text_boxes(window, kind, dialog_text):

@@ -90,8 +90,12 @@ class TreeTest(unittest.TestCase):
     def test_fields_owners_and_capture(self):
         main = window("main", (0, 0, 50, 50), [window("c", (5, 5, 10, 10), wid=7)])
         owned = window("owned", (5, 5, 40, 40), owner=main["hwnd"])
-        base = {"capture": None, "windows": [owned, main]}
+        base = {"capture": None, "active": owned["hwnd"], "focus": None, "cursor": [45, 45],
+                "cursor_shape": "IDC_ARROW", "windows": [owned, main]}
         self.assertEqual(compare.tree_differences(base, base), [])
+        # Over the desktop the shape is not the program's.
+        away = dict(base, cursor=[60, 60])
+        self.assertEqual(compare.tree_differences(away, dict(away, cursor_shape=None)), [])
 
         cases = {
             "windows[1] ('main' id 0).enabled": lambda t: t["windows"][1].update(enabled=False),
@@ -99,6 +103,9 @@ class TreeTest(unittest.TestCase):
                 lambda t: t["windows"][1]["children"][0].update(rect=[5, 5, 11, 10]),
             "windows[0].owner": lambda t: t["windows"][0].update(owner=None),
             "capture": lambda t: t.update(capture=t["windows"][1]["children"][0]["hwnd"]),
+            "active": lambda t: t.update(active=t["windows"][1]["hwnd"]),
+            "focus": lambda t: t.update(focus=t["windows"][1]["children"][0]["hwnd"]),
+            "cursor_shape": lambda t: t.update(cursor_shape="IDC_SIZENS"),
             "windows: 2 windows natively, 1 under Wine":
                 lambda t: t["windows"][0].update(visible=False),
         }
