@@ -12,6 +12,7 @@ the face and the frame, is compared.
 """
 
 import json
+import os
 
 from PIL import Image, ImageChops, ImageDraw
 
@@ -30,11 +31,12 @@ GLYPH_WIDTH = 14
 GLYPH_HEIGHT = 16
 COPY_OFFSET = 2
 
-# Known, deliberate difference: Windows (with its shell, SM_ARRANGE has ARW_HIDE) moves a
-# minimised top-level window out of sight to -32000, -32000, and so does the emulation;
-# Wine 8 without a window manager leaves it as a 160 x 24 strip at the screen's
-# bottom-left corner, even with ARW_HIDE set. Where a minimised window stands, and its
-# pixels, are therefore not compared; that it is minimised, and its layout, are.
+# Where Wine deviates from Windows' documented behaviour and the emulation follows Windows:
+# each entry says what is left out of the comparison and names the probe that shows it.
+DELIBERATE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                               "deliberate_differences.json")
+with open(DELIBERATE_FILE) as _f:
+    DELIBERATE = json.load(_f)
 TREE_FIELDS = ("class", "text", "id", "style", "rect", "visible", "enabled", "topmost",
                "minimized")
 
@@ -64,7 +66,7 @@ def _relative(rect, origin):
 
 def _compare_windows(expected, actual, where, out, e_origin=None, a_origin=None):
     """Children compare by their place in their top-level window: a minimised window
-    stands elsewhere on the two systems (see KNOWN below) but keeps its layout."""
+    stands elsewhere on the two systems (DELIBERATE) but keeps its layout."""
     if len(expected) != len(actual):
         out.append("%s: %d windows natively, %d under Wine (%s / %s)" % (
             where, len(expected), len(actual),
@@ -76,7 +78,8 @@ def _compare_windows(expected, actual, where, out, e_origin=None, a_origin=None)
             ev, av = e[field], a[field]
             if field == "rect":
                 if e_origin is None:
-                    if e["minimized"] and a["minimized"]:
+                    if (e["minimized"] and a["minimized"] and
+                            "minimized-window-place" in DELIBERATE):
                         continue
                 else:
                     ev, av = _relative(ev, e_origin), _relative(av, a_origin)
@@ -278,7 +281,7 @@ def pixel_differences(native, wine, tree, wine_tree=None, limit=12):
     native.paste((0, 0, 0), mask=desktop_mask(tree, native.size))
     diff = _nonzero(ImageChops.difference(native, wine))
     _drop_glyphs(diff, glyph_mask(tree, native.size), native, wine)
-    if wine_tree is not None:
+    if wine_tree is not None and "minimized-window-place" in DELIBERATE:
         diff.paste(0, mask=minimized_mask(wine_tree, native.size))
     box = diff.getbbox()
     if not box:

@@ -1,6 +1,7 @@
 """The comparison must see every real difference and no glyph of a different face."""
 
 import copy
+import os
 import unittest
 
 from PIL import Image, ImageDraw
@@ -124,6 +125,16 @@ class TreeTest(unittest.TestCase):
                                                   minimised(0, 744, 5)), [])
         self.assertNotEqual(compare.tree_differences(minimised(-32000, -32000, -31995),
                                                      minimised(0, 744, 6)), [])
+
+
+class DeliberateTest(unittest.TestCase):
+    def test_every_deliberate_difference_names_its_probe(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        self.assertTrue(compare.DELIBERATE)
+        for name, entry in compare.DELIBERATE.items():
+            for key in ("windows", "wine", "compared", "probe"):
+                self.assertTrue(entry.get(key), (name, key))
+            self.assertTrue(os.path.isfile(os.path.join(root, entry["probe"])), name)
 
 
 if __name__ == "__main__":
