@@ -103,7 +103,10 @@ def tree_differences(expected, actual, visible_only=True):
         if _owner_index(expected, e) != _owner_index(actual, a):
             out.append("windows[%d].owner: native window %s, Wine window %s" % (
                 i, _owner_index(expected, e), _owner_index(actual, a)))
-    for field in ("capture", "active", "focus"):
+    fields = ["capture"]
+    if not _minimised_kept_active(expected, actual):
+        fields += ["active", "focus"]
+    for field in fields:
         if _path_of(expected, field) != _path_of(actual, field):
             out.append("%s: native %s, Wine %s" % (field, _path_of(expected, field),
                                                    _path_of(actual, field)))
@@ -112,6 +115,13 @@ def tree_differences(expected, actual, visible_only=True):
         out.append("cursor_shape: native %s, Wine %s" % (expected.get("cursor_shape"),
                                                          actual.get("cursor_shape")))
     return out
+
+
+def _minimised_kept_active(expected, actual):
+    """Wine keeps a minimised window active where Windows has nothing left active."""
+    path = _path_of(actual, "active")
+    return ("minimized-window-keeps-activation" in DELIBERATE and expected.get("active") is None
+            and path is not None and actual["windows"][path[0]]["minimized"])
 
 
 def _pointer_over_program(tree):

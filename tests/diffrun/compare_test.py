@@ -116,6 +116,14 @@ class TreeTest(unittest.TestCase):
             found = compare.tree_differences(base, wine)
             self.assertTrue(found and found[0].startswith(expected), (expected, found))
 
+    def test_wine_keeping_a_minimised_window_active_is_deliberate(self):
+        def tree(active, minimized):
+            w = window("m", (0, 0, 50, 50), [window("c", (5, 5, 10, 10))], minimized=minimized)
+            return {"capture": None, "active": active and w["hwnd"],
+                    "focus": active and w["children"][0]["hwnd"], "windows": [w]}
+        self.assertEqual(compare.tree_differences(tree(False, True), tree(True, True)), [])
+        self.assertNotEqual(compare.tree_differences(tree(False, False), tree(True, False)), [])
+
     def test_a_minimised_window_compares_its_layout_not_its_place(self):
         def minimised(left, top, child_left):
             child = window("c", (child_left, top + 5, child_left + 5, top + 10))
