@@ -119,8 +119,8 @@ class TreeTest(unittest.TestCase):
     def test_wine_keeping_a_minimised_window_active_is_deliberate(self):
         def tree(active, minimized):
             w = window("m", (0, 0, 50, 50), [window("c", (5, 5, 10, 10))], minimized=minimized)
-            return {"capture": None, "active": active and w["hwnd"],
-                    "focus": active and w["children"][0]["hwnd"], "windows": [w]}
+            return {"capture": None, "active": w["hwnd"] if active else None,
+                    "focus": w["children"][0]["hwnd"] if active else None, "windows": [w]}
         self.assertEqual(compare.tree_differences(tree(False, True), tree(True, True)), [])
         self.assertNotEqual(compare.tree_differences(tree(False, False), tree(True, False)), [])
 
