@@ -57,6 +57,19 @@ def generate(seed, native, actions, keys):
     return lines
 
 
+def key_to_shell(wine, line):
+    """Whether a key would reach the shell on Windows rather than the program: Wine keeps a
+    minimised window active where Windows activates the shell's (a deliberate difference),
+    so such a key is not given to Wine."""
+    if not line.startswith("key") or "minimized-window-keeps-activation" not in compare.DELIBERATE:
+        return False
+    tree = wine.dump()
+    for window in tree["windows"]:
+        if window["hwnd"] == tree.get("active"):
+            return window["minimized"]
+    return False
+
+
 class Difference(Exception):
     pass
 
@@ -124,7 +137,8 @@ def run_seed(seed, args, native, wine, lines=None):
         for step, (tree, png) in enumerate(states):
             t = time.monotonic()
             if step:
-                wine.play(lines[step - 1])
+                if not key_to_shell(wine, lines[step - 1]):
+                    wine.play(lines[step - 1])
                 if lines[step - 1].startswith("wait"):
                     continue  # changes nothing Wine shows
             with Image.open(png) as shot:

@@ -2,8 +2,8 @@
 // minimised. Windows documents that SW_MINIMIZE (CloseWindow) activates the next
 // top-level window in the z-order; on Windows the shell's windows are always there to take
 // it, so the program's thread has no active window any more. Seen under Wine 8 with no
-// window manager and no other window: the minimised window stays active and its child
-// keeps the focus.
+// window manager: the minimised window stays active and its child
+// keeps the focus, also with a second window there to activate.
 #include <windows.h>
 #include <cstdio>
 
