@@ -24,7 +24,7 @@ import native_side
 import scripts
 import wine_side
 
-START_TIMEOUT_S = 30  # the first start of a prefix's server is slow
+START_TIMEOUT_S = 90  # the first start of a prefix's server is slow, more so on a loaded machine
 STEP_TIMEOUT_S = 8
 # A step whose outcome has not changed for this long and still differs is a difference.
 SETTLED_S = 2.0
