@@ -128,6 +128,30 @@ void queue_mouse_move_at_cursor() {
     queue(RawInput{WM_MOUSEMOVE, s.cursor_pos, emu::host().now_ms(), s.buttons});
 }
 
+void end_capture(bool tell_pointer_window) {
+    State& s = state();
+    HWND old = s.capture;
+    s.capture = nullptr;
+    s.capture_took_mouse = false;
+    emu::host().capture_changed(nullptr);
+    if (find(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, 0);
+    if (tell_pointer_window) queue_mouse_move_at_cursor();
+}
+
+// Observed under Wine: a holder destroyed while a button is held (a dialog closed by a key
+// during a drag) leaves the window under the pointer a WM_MOUSEMOVE, unless a full-screen
+// window holds the pointer; with no button held nobody hears of it until the next move.
+void end_capture_of_destroyed(HWND destroyed) {
+    HWND top = destroyed;
+    while (Window* w = find(top)) {
+        if (!w->is_child()) break;
+        top = w->parent;
+    }
+    Window* w = find(top);
+    const bool held = w && pointer_held_after_hiding(top, w->rect);
+    end_capture(state().buttons != 0 && !held);
+}
+
 void reset_input() {
     State& s = state();
     s.input.clear();
@@ -154,6 +178,9 @@ void inject_mouse_move(POINT screen) {
 void inject_mouse_button(MouseButton button, bool down) {
     user::State& s = user::state();
     const WORD bit = button == MouseButton::left ? MK_LBUTTON : MK_RBUTTON;
+    // A mouse cannot let go of a button it does not hold: the X server drops such a
+    // release (observed under Wine with xdotool: a hovered button keeps the capture).
+    if (!down && !(s.buttons & bit)) return;
     if (down)
         s.buttons |= bit;
     else
@@ -188,15 +215,11 @@ BOOL ReleaseCapture(void) {
     HWND old = s.capture;
     if (!old) return TRUE;
     Window* holder = find(old);
-    // Wine tells the window under the pointer where the mouse is only when a child window
-    // that took mouse input lets go (a button after its click, say); a top-level window
-    // ending a drag, or a capture that saw no input, leaves it to the next real move.
-    const bool tell_pointer_window = holder && holder->is_child() && s.capture_took_mouse;
-    s.capture = nullptr;
-    s.capture_took_mouse = false;
-    emu::host().capture_changed(nullptr);
-    if (find(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, 0);
-    if (tell_pointer_window) queue_mouse_move_at_cursor();
+    // Wine tells the window under the pointer where the mouse is when a child window that
+    // took mouse input lets go (a button after its click, say), or when any holder lets go
+    // while a button is held; a top-level window ending a drag, or a capture that saw no
+    // input, leaves it to the next real move.
+    end_capture(holder && ((holder->is_child() && s.capture_took_mouse) || s.buttons != 0));
     return TRUE;
 }
 

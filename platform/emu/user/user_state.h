@@ -228,6 +228,13 @@ bool in_message_range(UINT message, UINT min, UINT max);
 bool for_filter_window(HWND target, HWND filter);
 bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove);
 void queue_mouse_move_at_cursor();
+// The capture ends; with `tell_pointer_window` the window under the pointer then hears
+// where the mouse is.
+void end_capture(bool tell_pointer_window);
+// The capture holder (or an ancestor) is being destroyed.
+void end_capture_of_destroyed(HWND destroyed);
+// Whether a full-screen window keeps the pointer once `hidden` is gone (window_pos.cpp).
+bool pointer_held_after_hiding(HWND hidden, const RECT& hidden_rect);
 void queue(const RawInput& e);
 // Keys (keyboard.cpp): the window a key message goes to and the message it becomes there
 // (null: dropped), and the key state once the message is taken.

@@ -106,7 +106,7 @@ BOOL DestroyWindow(HWND hwnd) {
     for (HWND h : tree)
         if (Window* t = find(h)) t->destroying = true;
     for (HWND h : tree)
-        if (state().capture == h) ReleaseCapture();
+        if (state().capture == h) end_capture_of_destroyed(hwnd);
     send_destroy(hwnd);
     free_window(hwnd);
     return TRUE;

@@ -58,6 +58,8 @@ bool covers_screen(const RECT& r) {
            r.bottom >= screen.bottom;
 }
 
+} // namespace
+
 // Wine confines the pointer to a window that covers the whole screen (its X11 driver grabs
 // it there) and lets it go when a full-screen window is hidden. While it is held, the
 // window system reports no change of the window under a resting pointer.
@@ -69,6 +71,8 @@ bool pointer_held_after_hiding(HWND hidden, const RECT& hidden_rect) {
     }
     return false;
 }
+
+namespace {
 
 Region client_region(const Window& w) {
     return Region(client_rect(w));
