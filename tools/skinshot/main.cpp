@@ -13,6 +13,7 @@
 #include "tools/skinshot/quoted_text.h"
 #include "tools/skinshot/script_parser.h"
 #include "tools/skinshot/script_runner.h"
+#include "tools/skinshot/script_setup.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -91,16 +92,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    skinshot::FirstPaintClockHost host;
-    host.set_screen(options.width, options.height);
-    if (options.work_area) host.set_work_area(*options.work_area);
-    if (options.base_units) emu::set_system_dialog_units(*options.base_units);
-    const headless::ParsedScript script = headless::parse_script(text, host.screen_rect());
+    const headless::ParsedScript script =
+        headless::parse_script(text, RECT{0, 0, options.width, options.height});
     if (script.error) {
         std::fprintf(stderr, "%s: line %d: %s\n", name, script.error->line,
                      script.error->reason.c_str());
         return 2;
     }
+    if (!skinshot::take_script_setup(script.setup, &options, &error)) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return 2;
+    }
+
+    skinshot::FirstPaintClockHost host;
+    host.set_screen(options.width, options.height);
+    if (options.work_area) host.set_work_area(*options.work_area);
+    if (options.base_units) emu::set_system_dialog_units(*options.base_units);
 
     // An output that can only fail is refused before the program starts.
     if (const auto bad = headless::check_output_targets(script.commands)) {
