@@ -52,7 +52,15 @@ for _ in $(seq 50); do
   [ "$(xwininfo -root -children | grep -c '^ *0x')" = 2 ] && break
   sleep 0.2
 done
-click 200 420             # on the random window's face: nothing happens
+# Another program moves the random window (the top one), as a window manager may: the
+# recording must put it there in the replay too.
+random=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | head -n1)
+xdotool windowmove "$random" 300 250
+for _ in $(seq 50); do
+  xwininfo -id "$random" | grep -q "Absolute upper-left X:  300" && break
+  sleep 0.2
+done
+click 450 350             # on the random window's face: nothing happens
 sleep 1
 shot real
 xwininfo -root -children >"$work/real-windows.txt"
@@ -69,6 +77,8 @@ ls "$session".*.part >/dev/null 2>&1 && fail "the .part file is left after a nor
 head -n 8 "$session" | grep -qx "screen 1024 768" || fail "no screen line at the start of $session"
 grep -qx "keydown Escape" "$session" || fail "no Escape in $session"
 grep -q "^wait " "$session" || fail "no pauses in $session"
+grep -q "^desktop-place [0-9]* 300 250 " "$session" ||
+  fail "the random window's move by another program is not in $session"
 
 # The whole session replays to its end: the program ends at its last line.
 "$skinshot" "$session" 2>"$work/full-replay.stderr" ||
