@@ -135,5 +135,28 @@ while read -r rect text; do
     fail "'$text': $differ pixels at $rect differ between the real run and the replay (see $work/diff-$rect.png)"
 done <"$work/replay-windows.txt"
 
+# --- a recording that cannot be written, and one cut short -----------------------------------
+# The program says so once and runs on.
+SKINKIT_RECORD=$work/no/such/dir/s.skinshot "$skindemo" 2>"$work/unwritable.stderr" &
+demo=$!
+await unwritable 520 300 $khaki_face "main window's face without a recording"
+key_at 400 200 Escape
+expect_exit unwritable
+grep -qx "skindemo: the session is not recorded: cannot create '$work/no/such/dir/s.skinshot.[0-9]*.part': No such file or directory" \
+  "$work/unwritable.stderr" || fail "unwritable recording: $(cat "$work/unwritable.stderr")"
+
+# A program killed in the middle leaves every line so far in the .part file.
+SKINKIT_RECORD=$work/killed.skinshot "$skindemo" 2>/dev/null &
+demo=$!
+await killed 520 300 $khaki_face "main window's face before the kill"
+click 90 155
+await killed 520 300 139,139,191 "dialog blue before the kill"
+disown "$demo" # no word from the shell about the kill
+kill -KILL "$demo"
+while kill -0 "$demo" 2>/dev/null; do sleep 0.1; done
+[ -e "$work/killed.skinshot" ] && fail "a killed program's recording took the target's name"
+grep -qx "up" "$work/killed.skinshot.$demo.part" ||
+  fail "the killed program's click is not in its .part file: $(cat "$work/killed.skinshot.$demo.part")"
+
 [ "$failures" = 0 ] && echo "recorded and replayed: same windows, same pixels"
 exit $((failures > 0))
