@@ -17,6 +17,7 @@
 
 struct CCreateContext; // documents creation; the framework passes it on untouched
 class CDataExchange;
+class CStateReport;
 
 class CCmdTarget {
 public:
@@ -164,6 +165,9 @@ public:
     // Called after WM_NCDESTROY has unbound the object; an object that lives on the heap
     // only for its window may delete itself here.
     virtual void PostNcDestroy();
+    // Tells what the object keeps of its own (afx_state_report.h); a plain CWnd tells
+    // nothing. For dumps and tests: it changes nothing.
+    virtual void ReportState(CStateReport& report) const;
 
     // A message the loop retrieved, offered before it is translated and dispatched; TRUE:
     // this window took it and the loop does nothing more with it.

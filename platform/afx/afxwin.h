@@ -8,6 +8,7 @@
 #include "afx/afx_geometry.h"
 #include "afx/afx_gdi.h"
 #include "afx/afx_msgmap.h"
+#include "afx/afx_state_report.h"
 #include "afx/afx_wnd.h"
 #include "afx/afx_dialog.h"
 #include "afx/afx_ddx.h"

@@ -111,6 +111,43 @@ TEST(ScriptParser, KeyChordsByNameModifiersFirst) {
     }
 }
 
+// What a recorded session holds: the screen it ran on, keys pressed and released on their
+// own, and what the desktop did to its windows.
+TEST(ScriptParser, ReadsARecordedSession) {
+    const ParsedScript script = parse_script("screen 1280 800\n"
+                                             "workarea 0 24 1280 800\n"
+                                             "base-units 7 16\n"
+                                             "move 1279 799 # off the default screen\n"
+                                             "keydown Shift_L\n"
+                                             "keyup alt_r\n"
+                                             "desktop-place 65540 -5 20 395 320\n"
+                                             "desktop-minimize 65540\n"
+                                             "desktop-restore 65540\n"
+                                             "desktop-close 65544\n",
+                                             kScreen);
+    ASSERT_FALSE(script.error) << script.error->reason;
+    ASSERT_TRUE(script.setup.screen && script.setup.work_area && script.setup.base_units);
+    EXPECT_EQ(script.setup.screen->cx, 1280);
+    EXPECT_EQ(script.setup.screen->cy, 800);
+    EXPECT_EQ(script.setup.work_area->top, 24);
+    EXPECT_EQ(script.setup.base_units->cx, 7);
+    ASSERT_EQ(script.commands.size(), 7u);
+    EXPECT_EQ(script.commands[0].line, 4);
+    EXPECT_EQ(script.commands[1].op, Op::keydown);
+    EXPECT_EQ(script.commands[1].keys, std::vector<UINT>{VK_LSHIFT});
+    EXPECT_EQ(script.commands[2].op, Op::keyup);
+    EXPECT_EQ(script.commands[2].keys, std::vector<UINT>{VK_RMENU});
+    const Command& place = script.commands[3];
+    EXPECT_EQ(place.op, Op::desktop_place);
+    EXPECT_EQ(place.window, 65540u);
+    EXPECT_EQ(place.rect.left, -5);
+    EXPECT_EQ(place.rect.bottom, 320);
+    EXPECT_EQ(script.commands[4].op, Op::desktop_minimize);
+    EXPECT_EQ(script.commands[5].op, Op::desktop_restore);
+    EXPECT_EQ(script.commands[6].op, Op::desktop_close);
+    EXPECT_EQ(script.commands[6].window, 65544u);
+}
+
 TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
     struct Case {
         const char* text;
@@ -154,6 +191,21 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
         {"key alt+", 1, "'alt+' has an empty key name"},
         {"key +a", 1, "'+a' has an empty key name"},
         {"move 1 2\nmove 1 2 # fine\nbogus\njump", 3, "unknown command 'bogus'"},
+        {"keydown alt+F4", 1, "keydown takes one key, not a chord"},
+        {"keyup", 1, "keyup takes 1 argument (KEY), got 0"},
+        {"keyup Hyper_L", 1, "unknown key 'Hyper_L'"},
+        {"desktop-place 4 0 0 10", 1, "desktop-place takes 5 arguments (HWND L T R B), got 4"},
+        {"desktop-place 4 10 0 10 5", 1, "the rectangle is empty (L T R B)"},
+        {"desktop-minimize 0", 1, "window handle 0 is not a handle"},
+        {"desktop-close -8", 1, "window handle -8 is not a handle"},
+        {"desktop-restore w", 1, "'w' is not an integer"},
+        {"move 1 2\nscreen 800 600", 2, "screen must come before the first command"},
+        {"screen 800 600\nscreen 800 600", 2, "screen given twice"},
+        {"screen 0 600", 1, "screen: 0 is out of range (1 to 16384)"},
+        {"base-units 8", 1, "base-units takes 2 arguments, got 1"},
+        {"workarea 0 0 1024 769", 1, "workarea is not on the screen (1024 x 768)"},
+        {"screen 640 480\nworkarea 0 0 1024 738", 2, "workarea is not on the screen (640 x 480)"},
+        {"screen 640 480\nmove 640 0", 2, "x 640 is off the screen (0 to 639)"},
     };
     for (const Case& c : cases) {
         const ParsedScript script = parse_script(c.text, kScreen);

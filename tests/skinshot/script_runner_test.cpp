@@ -299,5 +299,38 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheScriptWithItsLine) {
     EXPECT_EQ(mouse_log(), ""); // the click never came
 }
 
+// What the desktop did in a recorded session reaches the same window as it did there.
+TEST_F(ScriptRunnerTest, DesktopChangesReachTheWindowByItsHandle) {
+    const std::string hwnd = std::to_string(reinterpret_cast<uintptr_t>(window_));
+    probe_.ignore_close = true;
+    const ScriptRunner& runner =
+        run("desktop-place " + hwnd + " 10 20 210 170\n" + "desktop-minimize " + hwnd + "\n" +
+            "dump " + path("min.json") + "\n" + "desktop-restore " + hwnd + "\n" +
+            "desktop-close " + hwnd + "\n" + "dump " + path("tree.json") + "\n");
+    EXPECT_FALSE(runner.failure()) << runner.failure()->reason;
+    std::ifstream in(path("tree.json"));
+    std::stringstream json;
+    json << in.rdbuf();
+    EXPECT_NE(json.str().find("\"rect\": [10, 20, 210, 170]"), std::string::npos) << json.str();
+    EXPECT_NE(json.str().find("\"minimized\": false"), std::string::npos) << json.str();
+    std::ifstream min_in(path("min.json"));
+    std::stringstream min_json;
+    min_json << min_in.rdbuf();
+    EXPECT_NE(min_json.str().find("\"minimized\": true"), std::string::npos) << min_json.str();
+    int closes = 0;
+    for (const std::string& entry : probe_.log)
+        closes += entry == "close";
+    EXPECT_EQ(closes, 2) << "the desktop's close, then the runner's at the end";
+}
+
+TEST_F(ScriptRunnerTest, ADesktopChangeToAWindowThatIsNotThereFails) {
+    const ScriptRunner& runner = run("move 80 70\ndesktop-minimize 4\nclick 80 70\n");
+    ASSERT_TRUE(runner.failure());
+    EXPECT_EQ(runner.failure()->line, 2);
+    EXPECT_EQ(runner.failure()->reason,
+              "no window 4 (the run has gone another way than the recorded one)");
+    EXPECT_EQ(mouse_log(), "");
+}
+
 } // namespace
 } // namespace headless

@@ -352,6 +352,35 @@ TEST_F(SkinshotTool, BaseUnitsPlaceTheTemplates) {
     }
 }
 
+// A recorded session's screen lines set up the virtual screen; the command line may repeat
+// them but not contradict them.
+TEST_F(SkinshotTool, ScriptScreenLinesSetTheScreenAndMustAgreeWithTheOptions) {
+    const std::string setup = "screen 800 600\nworkarea 0 0 800 570\nbase-units 7 16\n";
+    Outcome outcome = standin(setup + "dump tree.json\n", "--screen 800x600");
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    const std::string json = read_file(dir_ / "tree.json");
+    EXPECT_NE(json.find("\"screen\": [800, 600]"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"workarea\": [0, 0, 800, 570]"), std::string::npos) << json;
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--screen 1024x768",
+         "skinshot: --screen 1024x768 disagrees with the script's 'screen 800 600'"},
+        {"--workarea 0,0,800,600",
+         "skinshot: --workarea 0,0,800,600 disagrees with the script's 'workarea 0 0 800 570'"},
+        {"--base-units 8x16",
+         "skinshot: --base-units 8x16 disagrees with the script's 'base-units 7 16'"},
+    };
+    for (const Case& c : cases) {
+        outcome = standin(setup + "shot never.png\n", c.args);
+        EXPECT_EQ(outcome.status, 2) << c.args;
+        EXPECT_EQ(outcome.error, std::string(c.message) + "\n") << c.args;
+        EXPECT_FALSE(fs::exists(dir_ / "never.png"));
+    }
+}
+
 // Escape, Enter and Alt+F4 each end the main window's modal run, and so the program.
 TEST_F(SkinshotTool, KeysCloseTheRealApplication) {
     for (const char* key : {"Escape", "Return", "alt+F4"}) {

@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         std::fputs("usage: skindemo\n"
                    "Opens the demonstration in real windows; it takes no options.\n"
-                   "For headless runs, scripted input and screenshots use skinshot.\n",
+                   "For headless runs, scripted input and screenshots use skinshot.\n"
+                   "With SKINKIT_RECORD=FILE it records the session in FILE as a script that\n"
+                   "skinshot replays.\n",
                    stderr);
         return 2;
     }

@@ -14,6 +14,7 @@
 #include "tools/skinshot/quoted_text.h"
 #include "tools/skinshot/script_parser.h"
 #include "tools/skinshot/script_runner.h"
+#include "tools/skinshot/script_setup.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -103,11 +104,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    skinshot::FirstPaintClockHost host;
-    host.set_screen(options.width, options.height);
-    if (options.work_area) host.set_work_area(*options.work_area);
-    if (options.base_units) emu::set_system_dialog_units(*options.base_units);
-    headless::ScriptReader reader(host.screen_rect());
+    // The script's own screen lines may set up the screen: it is read before the host is.
+    headless::ScriptReader reader(RECT{0, 0, options.width, options.height});
     if (!read_script(options.script, &reader, &error)) {
         std::fprintf(stderr, "%s: %s\n", name, error.c_str());
         return 2;
@@ -118,6 +116,15 @@ int main(int argc, char** argv) {
                      script.error->reason.c_str());
         return 2;
     }
+    if (!skinshot::take_script_setup(script.setup, &options, &error)) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return 2;
+    }
+
+    skinshot::FirstPaintClockHost host;
+    host.set_screen(options.width, options.height);
+    if (options.work_area) host.set_work_area(*options.work_area);
+    if (options.base_units) emu::set_system_dialog_units(*options.base_units);
 
     // An output that can only fail is refused before the program starts.
     if (const auto bad = headless::check_output_targets(script.commands)) {

@@ -21,8 +21,16 @@ std::string usage(const std::string& program) {
            "Runs the program on a virtual screen, feeding it the input script (standard input\n"
            "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
            "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
-           "  key CHORD (key Escape, key ctrl+c, key alt+F4) | type \"TEXT\" (UTF-8, typed\n"
-           "  character by character) | shot FILE.png | dump FILE.json\n"
+           "  key CHORD (key Escape, key ctrl+c, key alt+F4) | keydown KEY | keyup KEY\n"
+           "  type \"TEXT\" (UTF-8, typed character by character) | shot FILE.png | dump "
+           "FILE.json\n"
+           "What the desktop did to a top-level window (HWND as dumps show it):\n"
+           "  desktop-place HWND L T R B | desktop-minimize HWND | desktop-restore HWND\n"
+           "  desktop-close HWND\n"
+           "Before any command, the screen a recorded session ran on (the options above\n"
+           "must agree with them): screen W H | workarea L T R B | base-units X Y\n"
+           "A program in real windows records its session as such a script when\n"
+           "SKINKIT_RECORD names the file to write.\n"
            "--base-units sets the system font's dialog base units (each 1 to " +
            std::to_string(kMaxBaseUnit) +
            ").\n"
@@ -96,6 +104,7 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                                            std::to_string(kMaxScreenSide));
                 options->width = n[0];
                 options->height = n[1];
+                options->screen_given = true;
             } else if (name == "--base-units") {
                 std::vector<int> n;
                 if (!parse_numbers(value, 'x', 2, &n) || n[0] < 1 || n[1] < 1)

@@ -66,6 +66,17 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
                 }
             });
             break;
+        case Op::keydown:
+        case Op::keyup:
+            add(c.line,
+                [vk = c.keys.front(), down = c.op == Op::keydown] { emu::inject_key(vk, down); });
+            break;
+        case Op::desktop_place:
+        case Op::desktop_minimize:
+        case Op::desktop_restore:
+        case Op::desktop_close:
+            add_desktop_change(c);
+            break;
         case Op::dump:
             add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
                 std::string error;
@@ -100,6 +111,27 @@ void ScriptRunner::add_click(const Command& command, int clicks) {
         add_button(command.line, emu::MouseButton::left, true);
         add_button(command.line, emu::MouseButton::left, false);
     }
+}
+
+// What the desktop did in the recorded session happens to the same window here; a window
+// that does not exist means the replay has gone another way than the session.
+void ScriptRunner::add_desktop_change(const Command& command) {
+    const HWND hwnd = reinterpret_cast<HWND>(command.window);
+    add_checked(command.line,
+                [hwnd, op = command.op, rect = command.rect]() -> std::optional<std::string> {
+                    if (!IsWindow(hwnd))
+                        return "no window " + std::to_string(reinterpret_cast<uintptr_t>(hwnd)) +
+                               " (the run has gone another way than the recorded one)";
+                    if (op == Op::desktop_place)
+                        emu::desktop_placed(hwnd, rect);
+                    else if (op == Op::desktop_minimize)
+                        emu::desktop_minimized(hwnd);
+                    else if (op == Op::desktop_restore)
+                        emu::desktop_restored(hwnd);
+                    else if (IsWindowEnabled(hwnd)) // a disabled owner of a modal window ignores it
+                        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+                    return {};
+                });
 }
 
 void ScriptRunner::add_button(int line, emu::MouseButton button, bool down) {

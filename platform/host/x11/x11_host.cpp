@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -28,14 +29,25 @@ std::unique_ptr<X11Host> X11Host::open(std::string& error, std::string& note) {
     }
     std::unique_ptr<XConnection> x = XConnection::open(error);
     if (!x) return nullptr;
-    // This host places its windows and moves the pointer itself; Wayland allows neither,
-    // so a Wayland session is served through its X server.
-    // Whether windows may be placed is the compositor's to say (mutter lets them, weston
-    // does not); the host believes what the server reports either way.
+    // This host places its windows and moves the pointer itself, so a Wayland session is
+    // served through its X server. Whether windows may be placed is the compositor's to say (mutter
+    // lets them, weston does not); the host believes what the server reports either way.
     if (env_set("WAYLAND_DISPLAY"))
         note = "running through XWayland; where the Wayland compositor does not let programs "
                "place their windows or move the pointer, windows stay where it puts them";
-    return std::unique_ptr<X11Host>(new X11Host(std::move(x)));
+    std::unique_ptr<X11Host> host(new X11Host(std::move(x)));
+    if (const char* path = std::getenv("SKINKIT_RECORD"); path && *path) {
+        std::string why;
+        host->recorder_ = SessionRecorder::start(path, why);
+        if (host->recorder_) {
+            const LONG units = GetDialogBaseUnits();
+            host->recorder_->screen(host->screen_rect(), host->work_area(),
+                                    SIZE{LOWORD(units), HIWORD(units)}, host->now_ms());
+        } else {
+            note += std::string(note.empty() ? "" : "; ") + "the session is not recorded: " + why;
+        }
+    }
+    return host;
 }
 
 std::string X11Host::lost_connection_message() {
@@ -59,6 +71,10 @@ X11Host::X11Host(std::unique_ptr<XConnection> x)
 }
 
 X11Host::~X11Host() {
+    std::string why;
+    if (recorder_ && !recorder_->finish(why))
+        std::fprintf(stderr, "%s: the recorded session is not saved in '%s': %s\n",
+                     program_invocation_short_name, recorder_->target().c_str(), why.c_str());
     if (grabbed_) xcb_ungrab_pointer(x_->conn(), XCB_CURRENT_TIME);
     windows_.clear();
     xcb_flush(x_->conn());
@@ -190,10 +206,12 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
     const HWND hwnd = real.hwnd();
     bool changed = false;
     if (news.minimized) {
+        if (recorder_) recorder_->desktop_minimized(hwnd, now_ms());
         desktop_minimized(hwnd);
         changed = true;
     }
     if (news.restored && IsWindow(hwnd)) {
+        if (recorder_) recorder_->desktop_restored(hwnd, now_ms());
         desktop_restored(hwnd);
         changed = true;
     }
@@ -201,12 +219,14 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
         RECT now;
         GetWindowRect(hwnd, &now);
         if (!EqualRect(&now, &*news.placed)) {
+            if (recorder_) recorder_->desktop_placed(hwnd, *news.placed, now_ms());
             desktop_placed(hwnd, *news.placed);
             changed = true;
         }
     }
     if (news.close && IsWindow(hwnd) && IsWindowEnabled(hwnd)) {
         // A disabled owner of a modal window ignores it, as it ignores clicks.
+        if (recorder_) recorder_->desktop_closed(hwnd, now_ms());
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
         changed = true;
     }
@@ -316,6 +336,7 @@ bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
     // A release counts wherever it lands (the window that had the press may be gone:
     // Alt+F4), else the emulation would think the key still held.
     if (vk == 0 || (down && !find(e.event))) return false;
+    if (recorder_) recorder_->key(vk, down, now_ms());
     inject_key(vk, down);
     return true;
 }
@@ -357,14 +378,16 @@ X11Host::PointerEvent X11Host::latest_motion(PointerEvent motion) {
 bool X11Host::inject(const PointerEvent& event) {
     if (event.at.x != pointer_.x || event.at.y != pointer_.y) {
         pointer_ = event.at;
+        if (recorder_) recorder_->moved(event.at, now_ms());
         inject_mouse_move(event.at);
         // The button follows once the move has been handled.
         if (event.kind != PointerEvent::move) held_button_ = event;
         return true;
     }
     if (event.kind == PointerEvent::move || event.button == 2) return false;
-    inject_mouse_button(event.button == 1 ? MouseButton::left : MouseButton::right,
-                        event.kind == PointerEvent::press);
+    const MouseButton button = event.button == 1 ? MouseButton::left : MouseButton::right;
+    if (recorder_) recorder_->button(button, event.kind == PointerEvent::press, now_ms());
+    inject_mouse_button(button, event.kind == PointerEvent::press);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "emu/host.h"
 #include "key_map.h"
 #include "real_window.h"
+#include "session_recorder.h"
 #include "system_cursors.h"
 #include "x_connection.h"
 
@@ -25,7 +26,8 @@ class X11Host final : public Host {
 public:
     // Connects to the X server. Without a usable display returns null and says why in
     // `error`; `note` receives a remark for the user when one is due (running through
-    // XWayland), else stays empty.
+    // XWayland, a session that cannot be recorded), else stays empty. With SKINKIT_RECORD
+    // naming a file, the session is recorded there as a script (session_recorder.h).
     static std::unique_ptr<X11Host> open(std::string& error, std::string& note);
     ~X11Host() override;
 
@@ -113,6 +115,8 @@ private:
     mutable bool work_area_stale_ = true;
     bool lost_ = false;
     std::optional<DWORD> held_clock_;
+    // The session written down as a script (SKINKIT_RECORD), or null.
+    std::unique_ptr<SessionRecorder> recorder_;
 };
 
 } // namespace emu::x11
