@@ -824,5 +824,8 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 // result = bits 16..30. Every program linked with the emulation draws the same numbers as
 // on Windows.
 
+// Drawing shared by the standard controls.
+#include "emu/win32_drawing.h"
+
 // The dialog manager's items and the static and button controls.
 #include "emu/win32_dialogs.h"

@@ -37,19 +37,6 @@ DWORD GetGuiResources(HANDLE, DWORD flags) {
     return 0;
 }
 
-DWORD GetSysColor(int index) {
-    switch (index) {
-    case COLOR_WINDOW:
-        return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT:
-        return RGB(0, 0, 0);
-    case COLOR_BTNFACE:
-        return RGB(192, 192, 192);
-    default:
-        return RGB(192, 192, 192);
-    }
-}
-
 BOOL SystemParametersInfoA(UINT action, UINT, LPVOID param, UINT) {
     if (action != SPI_GETWORKAREA || !param) return FALSE;
     *static_cast<RECT*>(param) = emu::host().work_area();
