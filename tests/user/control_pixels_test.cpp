@@ -51,7 +51,7 @@ protected:
     // pixel that differs with both colours.
     ::testing::AssertionResult RowsAre(HWND h, int x0, int y0,
                                        const std::vector<std::string>& rows) {
-        UpdateWindow(dlg_);
+        RedrawWindow(dlg_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         HDC dc = GetDC(h);
         ::testing::AssertionResult result = ::testing::AssertionSuccess();
         for (size_t dy = 0; dy < rows.size() && result; ++dy)
