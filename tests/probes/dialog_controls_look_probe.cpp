@@ -8,9 +8,13 @@
 #include <vector>
 
 static std::vector<WORD> g_t;
-static void W(WORD w) { g_t.push_back(w); }
+static void W(WORD w) {
+    g_t.push_back(w);
+}
 static void S(const char* s) {
-    do W((WORD)(unsigned char)*s); while (*s++);
+    do
+        W((WORD)(unsigned char)*s);
+    while (*s++);
 }
 static void Item(WORD cls, DWORD style, WORD id, const char* text, short x, short y, short cx,
                  short cy) {
@@ -42,7 +46,7 @@ static INT_PTR CALLBACK Proc(HWND h, UINT m, WPARAM, LPARAM) {
                 std::printf(" y%-3d", y - r.top);
                 for (int x = r.left; x < r.right && x < r.left + 64; ++x) {
                     COLORREF c2 = GetPixel(dc, x, y);
-                    const char* n = c2 == RGB(0, 0, 0)           ? "K"
+                    const char* n = c2 == RGB(0, 0, 0)                     ? "K"
                                     : c2 == GetSysColor(COLOR_3DHIGHLIGHT) ? "W"
                                     : c2 == GetSysColor(COLOR_3DSHADOW)    ? "S"
                                     : c2 == GetSysColor(COLOR_3DFACE)      ? "."
@@ -55,7 +59,8 @@ static INT_PTR CALLBACK Proc(HWND h, UINT m, WPARAM, LPARAM) {
                 std::printf("\n");
             }
         }
-        for (int i : {COLOR_3DDKSHADOW, COLOR_3DLIGHT, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_BTNFACE, COLOR_GRAYTEXT, COLOR_WINDOWFRAME})
+        for (int i : {COLOR_3DDKSHADOW, COLOR_3DLIGHT, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT,
+                      COLOR_BTNFACE, COLOR_GRAYTEXT, COLOR_WINDOWFRAME})
             std::printf("colour %d = %06lx\n", i, GetSysColor(i));
         ReleaseDC(h, dc);
         DestroyWindow(h);
@@ -82,11 +87,13 @@ int main() {
     Item(0x82, SS_ETCHEDFRAME, 10, "", 132, 40, 10, 8);
     Item(0x80, BS_PUSHBUTTON | WS_DISABLED, 11, "Off", 100, 4, 40, 14);
     Item(0x82, SS_LEFT, 12, "Static &text", 70, 52, 60, 10);
-    HWND d = CreateDialogIndirectParamA(GetModuleHandleA(0), (DLGTEMPLATE*)g_t.data(), NULL, Proc, 0);
+    HWND d =
+        CreateDialogIndirectParamA(GetModuleHandleA(0), (DLGTEMPLATE*)g_t.data(), NULL, Proc, 0);
     CheckDlgButton(d, 3, BST_CHECKED);
     CheckDlgButton(d, 4, BST_CHECKED);
     CheckDlgButton(d, 5, BST_INDETERMINATE);
     MSG m;
-    while (GetMessageA(&m, 0, 0, 0)) DispatchMessageA(&m);
+    while (GetMessageA(&m, 0, 0, 0))
+        DispatchMessageA(&m);
     return 0;
 }
