@@ -12,4 +12,5 @@
 #include "afx/afx_wnd.h"
 #include "afx/afx_dialog.h"
 #include "afx/afx_ddx.h"
+#include "afx/afx_button.h"
 #include "afx/afx_app.h"

@@ -25,18 +25,6 @@
 #define IDYES 6
 #define IDNO 7
 
-// System colours the controls draw with.
-#define COLOR_WINDOWFRAME 6
-#define COLOR_BTNSHADOW 16
-#define COLOR_GRAYTEXT 17
-#define COLOR_BTNTEXT 18
-#define COLOR_BTNHIGHLIGHT 20
-#define COLOR_3DDKSHADOW 21
-#define COLOR_3DLIGHT 22
-#define COLOR_3DFACE COLOR_BTNFACE
-#define COLOR_3DSHADOW COLOR_BTNSHADOW
-#define COLOR_3DHIGHLIGHT COLOR_BTNHIGHLIGHT
-
 // ---- the dialog manager ------------------------------------------------------------------
 #define DM_SETDEFID (WM_USER + 1)
 #define DLGC_HASSETSEL 0x0008

@@ -14,9 +14,10 @@ INT_PTR CALLBACK NotedDlgProc(HWND, UINT m, WPARAM w, LPARAM l) {
         g_notes.push_back(std::to_string(LOWORD(w)) + ":" + std::to_string(HIWORD(w)));
     if (m == WM_DRAWITEM) {
         const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-        g_notes.push_back("draw " + std::to_string(dis->CtlType) + " " + std::to_string(dis->CtlID) +
-                          " action " + std::to_string(dis->itemAction) + " state " +
-                          std::to_string(dis->itemState & (ODS_SELECTED | ODS_FOCUS | ODS_DISABLED)));
+        g_notes.push_back(
+            "draw " + std::to_string(dis->CtlType) + " " + std::to_string(dis->CtlID) + " action " +
+            std::to_string(dis->itemAction) + " state " +
+            std::to_string(dis->itemState & (ODS_SELECTED | ODS_FOCUS | ODS_DISABLED)));
         return TRUE;
     }
     return FALSE;
@@ -69,7 +70,7 @@ TEST_F(Buttons, CheckValuesByKind) {
         {2, BST_INDETERMINATE, BST_CHECKED}, // two states only
         {3, BST_INDETERMINATE, BST_INDETERMINATE},
         {4, BST_CHECKED, BST_CHECKED},
-        {1, BST_CHECKED, 0},                 // push buttons have no check
+        {1, BST_CHECKED, 0}, // push buttons have no check
         {5, BST_CHECKED, BST_CHECKED},
     };
     for (const Case& c : cases) {
@@ -128,8 +129,10 @@ TEST_F(Buttons, DialogCodesByKind) {
         int id;
         LRESULT code;
     } cases[] = {
-        {1, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON}, {2, DLGC_BUTTON},
-        {5, DLGC_BUTTON | DLGC_RADIOBUTTON},     {7, DLGC_STATIC},
+        {1, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
+        {2, DLGC_BUTTON},
+        {5, DLGC_BUTTON | DLGC_RADIOBUTTON},
+        {7, DLGC_STATIC},
         {8, DLGC_BUTTON},
     };
     for (const Case& c : cases)

@@ -87,28 +87,48 @@ void paint_push(const Look& l) {
     draw_label(l, text, format_for(l, true));
     if ((l.state & BST_FOCUS) && !(l.hidden & UISF_HIDEFOCUS)) {
         RECT focus = r;
-        InflateRect(&focus, -3, -3);
-        draw_focus_dots(l.dc, focus);
+        InflateRect(&focus, -2, -2);
+        DrawFocusRect(l.dc, &focus);
     }
+}
+
+// The radio button's 12 x 12 circle as Wine draws it: S shadow, D dark shadow, W highlight,
+// l light, w the window colour inside, K the dot when checked ('.' is left alone).
+const char* const kRadio[12] = {
+    "....SSSS....", "..SSDDDDSS..", ".SSDwwwwD.W.", ".SDwwwwwwlW.", "SDwwwKKwwwlW", "SDwwKKKKwwlW",
+    "SDwwKKKKwwlW", "SDwwwKKwwwlW", ".SDwwwwwwlW.", ".WWlwwwwlWW.", "..WWllllWW..", "....WWWW....",
+};
+
+int radio_colour(char c, bool checked, int face) {
+    switch (c) {
+    case 'S':
+        return COLOR_3DSHADOW;
+    case 'D':
+        return COLOR_3DDKSHADOW;
+    case 'W':
+        return COLOR_3DHIGHLIGHT;
+    case 'l':
+        return COLOR_3DLIGHT;
+    case 'w':
+        return face;
+    case 'K':
+        return checked ? COLOR_WINDOWTEXT : face;
+    }
+    return -1;
+}
+
+void draw_radio(HDC dc, const RECT& box, UINT state, int face) {
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const int colour = radio_colour(kRadio[y][x], (state & BST_CHECKED) != 0, face);
+            if (colour >= 0) SetPixel(dc, box.left + 1 + x, box.top + 1 + y, GetSysColor(colour));
+        }
 }
 
 void draw_check_box(HDC dc, RECT box, UINT state, bool radio, bool grey_face) {
     const int face = grey_face ? COLOR_3DFACE : COLOR_WINDOW;
     if (radio) {
-        // A ring of two edges: upper-left dark, lower-right light.
-        for (int y = 0; y < 12; ++y)
-            for (int x = 0; x < 12; ++x) {
-                const double dx = x - 5.5, dy = y - 5.5, d2 = dx * dx + dy * dy;
-                const bool upper_left = x + y < 11;
-                int colour = -1;
-                if (d2 <= 36.0 && d2 > 25.0)
-                    colour = upper_left ? COLOR_3DSHADOW : COLOR_3DHIGHLIGHT;
-                else if (d2 <= 25.0 && d2 > 16.0)
-                    colour = upper_left ? COLOR_3DDKSHADOW : COLOR_3DLIGHT;
-                else if (d2 <= 16.0)
-                    colour = (state & BST_CHECKED) && d2 <= 3.0 ? COLOR_WINDOWTEXT : face;
-                if (colour >= 0) SetPixel(dc, box.left + x, box.top + y, GetSysColor(colour));
-            }
+        draw_radio(dc, box, state, face);
         return;
     }
     draw_edges(dc, box, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
@@ -117,12 +137,20 @@ void draw_check_box(HDC dc, RECT box, UINT state, bool radio, bool grey_face) {
     draw_edges(dc, inner, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
     InflateRect(&inner, -1, -1);
     const UINT check = state & 3;
-    fill_with_colour(dc, inner, check == BST_INDETERMINATE ? COLOR_3DFACE : face);
+    if (check == BST_INDETERMINATE) {
+        // A checkerboard of highlight and face, x + y odd in highlight.
+        const COLORREF light = GetSysColor(COLOR_3DHIGHLIGHT), dark = GetSysColor(COLOR_3DFACE);
+        for (int y = inner.top; y < inner.bottom; ++y)
+            for (int x = inner.left; x < inner.right; ++x)
+                SetPixel(dc, x, y, (x + y) & 1 ? light : dark);
+    } else {
+        fill_with_colour(dc, inner, face);
+    }
     if (!check) return;
-    // The tick: a stroke three pixels tall, down from the left then up to the right.
+    // The tick: seven columns three pixels tall, down then up to the right.
     const COLORREF ink =
         GetSysColor(check == BST_INDETERMINATE ? COLOR_3DSHADOW : COLOR_WINDOWTEXT);
-    static const int tops[7] = {2, 3, 4, 3, 2, 1, 0};
+    static const int tops[7] = {3, 4, 4, 3, 2, 1, 0};
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 3; ++y)
             SetPixel(dc, inner.left + 1 + x, inner.top + 1 + tops[x] + y, ink);
@@ -149,30 +177,31 @@ void paint_check(const Look& l, bool radio) {
         RECT focus = covered;
         InflateRect(&focus, 1, 1);
         IntersectRect(&focus, &focus, &l.client);
-        draw_focus_dots(l.dc, focus);
+        DrawFocusRect(l.dc, &focus);
     }
 }
 
+// The etched frame starts half a line down; the title, from 8 pixels in, clears the frame
+// one pixel either side of it (observed under Wine).
 void paint_group(const Look& l) {
     ControlBrush b = control_brush(l.hwnd, l.dc, WM_CTLCOLORSTATIC);
     FillRect(l.dc, &l.client, b.brush);
-    release_control_brush(b);
     TEXTMETRICA tm{};
     GetTextMetricsA(l.dc, &tm);
     RECT frame = l.client;
     frame.top += tm.tmHeight / 2;
-    // Etched: a shadow frame with a highlight frame one pixel below right of it.
-    draw_edges(l.dc, RECT{frame.left + 1, frame.top + 1, frame.right, frame.bottom},
-               COLOR_3DHIGHLIGHT, COLOR_3DHIGHLIGHT);
-    frame_with_colour(l.dc, RECT{frame.left, frame.top, frame.right - 1, frame.bottom - 1},
-                      COLOR_3DSHADOW);
-    if (l.text.empty()) return;
-    ControlTextFormat f = format_for(l, false);
-    f.vcenter = false;
-    RECT text{l.client.left + 9, l.client.top, l.client.right - 9, l.client.top + tm.tmHeight};
-    const int saved = SetBkMode(l.dc, OPAQUE);
-    draw_control_text(l.dc, l.text, text, f);
-    SetBkMode(l.dc, saved);
+    draw_etched(l.dc, frame);
+    if (!l.text.empty()) {
+        ControlTextFormat f = format_for(l, false);
+        f.vcenter = false;
+        RECT text{l.client.left + 8, l.client.top, l.client.right - 8, l.client.top + tm.tmHeight};
+        const RECT covered = draw_control_text(l.dc, l.text, text, f, true);
+        RECT clear{covered.left - 1, covered.top, covered.right + 1, covered.bottom};
+        FillRect(l.dc, &clear, b.brush);
+        RECT at{covered.left, text.top, covered.right + 1, text.bottom};
+        draw_label(l, at, f);
+    }
+    release_control_brush(b);
 }
 
 void paint_owner(const Look& l, UINT action) {

@@ -41,23 +41,10 @@ void draw_edges(HDC dc, RECT r, int top_left, int bottom_right) {
     fill_with_colour(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottom_right);
 }
 
-void draw_focus_dots(HDC dc, const RECT& r) {
-    if (r.right <= r.left || r.bottom <= r.top) return;
-    // A checkerboard laid from the rectangle's corner: each pixel of the frame whose
-    // distance from it is even is inverted, each once.
-    auto invert = [&](int x, int y) {
-        if ((x - r.left + y - r.top) % 2) return;
-        const COLORREF c = GetPixel(dc, x, y);
-        if (c != CLR_INVALID) SetPixel(dc, x, y, c ^ 0x00FFFFFF);
-    };
-    for (int x = r.left; x < r.right; ++x) {
-        invert(x, r.top);
-        if (r.bottom - 1 > r.top) invert(x, r.bottom - 1);
-    }
-    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-        invert(r.left, y);
-        if (r.right - 1 > r.left) invert(r.right - 1, y);
-    }
+void draw_etched(HDC dc, const RECT& r) {
+    draw_edges(dc, r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
+    draw_edges(dc, RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, COLOR_3DHIGHLIGHT,
+               COLOR_3DSHADOW);
 }
 
 unsigned hidden_cues(HWND control) {

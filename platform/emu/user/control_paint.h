@@ -23,8 +23,8 @@ void frame_with_colour(HDC dc, const RECT& r, int colour_index);
 // Two-colour edges: top and left in one colour, bottom and right in another.
 void draw_edges(HDC dc, RECT r, int top_left, int bottom_right);
 
-// The dotted focus rectangle: every other pixel inverted.
-void draw_focus_dots(HDC dc, const RECT& r);
+// An etched frame: a sunken outer edge around a raised inner one.
+void draw_etched(HDC dc, const RECT& r);
 
 // WM_QUERYUISTATE's flags of the control: UISF_HIDEFOCUS, UISF_HIDEACCEL.
 unsigned hidden_cues(HWND control);

@@ -152,6 +152,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case kWmQueryOpen:
         return TRUE;
+    case WM_CHANGEUISTATE:
+    case WM_UPDATEUISTATE:
+    case WM_QUERYUISTATE:
+        return ui_state_message(hwnd, msg, wParam);
     }
     return 0;
 }

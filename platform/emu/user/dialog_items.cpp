@@ -21,29 +21,24 @@ std::string text_of(HWND control) {
     return text;
 }
 
-// Leading blanks, a sign when signed, decimal digits, then nothing else. Values that do
-// not fit the type are not translated. Observed under Wine: "+7" is 7; trailing blanks are
-// refused.
+// Leading blanks, a sign, then decimal digits up to the first other character. Observed
+// under Wine: "17a" is 17; "-17" read unsigned wraps to 4294967279; a magnitude beyond
+// INT_MAX (signed, so -2147483648 too) or UINT_MAX (unsigned) is not translated.
 bool parse_int(const std::string& s, bool is_signed, long long& out) {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
         ++i;
     bool negative = false;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        negative = s[i] == '-';
-        if (negative && !is_signed) return false;
-        ++i;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    const size_t first_digit = i;
+    long long magnitude = 0;
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
+        magnitude = magnitude * 10 + (s[i] - '0');
+        if (magnitude > 0xFFFFFFFFLL) return false;
     }
-    if (i == s.size()) return false;
-    long long value = 0;
-    for (; i < s.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
-        value = value * 10 + (s[i] - '0');
-        if (value > 0xFFFFFFFFLL) return false;
-    }
-    if (negative) value = -value;
-    if (is_signed ? (value < INT_MIN || value > INT_MAX) : value > UINT_MAX) return false;
-    out = value;
+    if (i == first_digit) return false;
+    if (magnitude > (is_signed ? INT_MAX : UINT_MAX)) return false;
+    out = negative ? -magnitude : magnitude;
     return true;
 }
 

@@ -46,9 +46,10 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     size_t at = 0;
     const std::vector<HWND>* controls = controls_of(dialog, control, at);
     if (!controls) return nullptr;
-    // Without a control the walk starts beside the ends: forwards at the first, backwards
-    // at the last.
-    if (!control) at = previous ? 0 : controls->size() - 1;
+    // Without a control the walk forwards starts at the first; backwards it finds nothing
+    // (observed under Wine).
+    if (!control && previous) return nullptr;
+    if (!control) at = controls->size() - 1;
     for (HWND h : ring_after(*controls, at, previous != FALSE))
         if (has_style(h, WS_TABSTOP) && can_take_focus(h)) return h;
     return control;

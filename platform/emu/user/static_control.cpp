@@ -86,9 +86,7 @@ void paint(HWND hwnd, HDC dc) {
                    COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
         break;
     case SS_ETCHEDFRAME:
-        draw_edges(dc, client, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
-        draw_edges(dc, RECT{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1},
-                   COLOR_3DHIGHLIGHT, COLOR_3DSHADOW);
+        draw_etched(dc, client);
         break;
     }
 }
@@ -114,6 +112,10 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_ENABLE:
         if (style_of(hwnd) & SS_NOTIFY) notify_parent(hwnd, wParam ? STN_ENABLE : STN_DISABLE);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_UPDATEUISTATE:
+        DefWindowProcA(hwnd, msg, wParam, lParam);
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_SETTEXT: {

@@ -64,6 +64,7 @@ struct Window {
     LONG_PTR user_data = 0;
     std::vector<BYTE> extra;
     bool destroying = false;
+    WORD ui_state = 0; // UISF_HIDEFOCUS, UISF_HIDEACCEL (ui_state.cpp)
 
     Region update; // client coordinates
     bool erase_pending = false;
@@ -254,6 +255,9 @@ void drop_focus_within(HWND hwnd);
 HWND first_dialog_control(HWND dialog);
 LRESULT call_cbt_hooks(int code, WPARAM wParam, LPARAM lParam);
 void reset_input();
+
+// WM_CHANGEUISTATE, WM_UPDATEUISTATE and WM_QUERYUISTATE's default (ui_state.cpp).
+LRESULT ui_state_message(HWND hwnd, UINT msg, WPARAM wParam);
 
 // Windows ends (window_destroy.cpp).
 void destroy_all_windows();
