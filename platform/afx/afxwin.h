@@ -10,4 +10,5 @@
 #include "afx/afx_msgmap.h"
 #include "afx/afx_wnd.h"
 #include "afx/afx_dialog.h"
+#include "afx/afx_lists.h"
 #include "afx/afx_app.h"

@@ -823,4 +823,7 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 // sequence of the Windows C runtime: state starts at 1, state = state * 214013 + 2531011,
 // result = bits 16..30. Every program linked with the emulation draws the same numbers as
 // on Windows.
+
+// Drawing shared by the standard controls.
+#include "emu/win32_drawing.h"
 #include "emu/win32_lists.h"

@@ -37,32 +37,6 @@ DWORD GetGuiResources(HANDLE, DWORD flags) {
     return 0;
 }
 
-DWORD GetSysColor(int index) {
-    switch (index) {
-    case COLOR_WINDOW:
-        return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT:
-        return RGB(0, 0, 0);
-    case COLOR_BTNFACE:
-        return RGB(192, 192, 192);
-    // The classic scheme, for the frames and controls the emulation draws itself.
-    case COLOR_WINDOWFRAME:
-    case COLOR_BTNTEXT:
-    case COLOR_3DDKSHADOW:
-        return RGB(0, 0, 0);
-    case COLOR_HIGHLIGHT:
-        return RGB(0, 0, 128);
-    case COLOR_HIGHLIGHTTEXT:
-    case COLOR_BTNHIGHLIGHT:
-        return RGB(255, 255, 255);
-    case COLOR_BTNSHADOW:
-    case COLOR_GRAYTEXT:
-        return RGB(128, 128, 128);
-    default:
-        return RGB(192, 192, 192);
-    }
-}
-
 BOOL SystemParametersInfoA(UINT action, UINT, LPVOID param, UINT) {
     if (action != SPI_GETWORKAREA || !param) return FALSE;
     *static_cast<RECT*>(param) = emu::host().work_area();
