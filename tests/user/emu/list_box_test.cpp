@@ -271,7 +271,8 @@ TEST_F(ListBoxes, SelectionIsDrawnInTheHighlightColours) {
     SetFocus(lb);
     Pump();
     dc = GetDC(lb);
-    // The focus rectangle on the caret's row: dotted, from its top-left corner.
+    // The focus rectangle on the caret's row (Wine's phase: a dot at the top-right pixel,
+    // alternating along the outline; the row is 133 pixels wide here).
     EXPECT_EQ(GetPixel(dc, 0, h), highlight ^ 0xFFFFFF);
     EXPECT_EQ(GetPixel(dc, 1, h), highlight);
     ReleaseDC(lb, dc);
