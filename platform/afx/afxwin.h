@@ -13,4 +13,5 @@
 #include "afx/afx_dialog.h"
 #include "afx/afx_ddx.h"
 #include "afx/afx_button.h"
+#include "afx/afx_lists.h"
 #include "afx/afx_app.h"

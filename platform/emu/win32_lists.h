@@ -9,36 +9,6 @@
 #ifndef WS_EX_STATICEDGE
 #define WS_EX_STATICEDGE 0x00020000L
 #endif
-#ifndef COLOR_SCROLLBAR
-#define COLOR_SCROLLBAR 0
-#endif
-#ifndef COLOR_WINDOWFRAME
-#define COLOR_WINDOWFRAME 6
-#endif
-#ifndef COLOR_HIGHLIGHT
-#define COLOR_HIGHLIGHT 13
-#endif
-#ifndef COLOR_HIGHLIGHTTEXT
-#define COLOR_HIGHLIGHTTEXT 14
-#endif
-#ifndef COLOR_BTNSHADOW
-#define COLOR_BTNSHADOW 16
-#endif
-#ifndef COLOR_GRAYTEXT
-#define COLOR_GRAYTEXT 17
-#endif
-#ifndef COLOR_BTNTEXT
-#define COLOR_BTNTEXT 18
-#endif
-#ifndef COLOR_BTNHIGHLIGHT
-#define COLOR_BTNHIGHLIGHT 20
-#endif
-#ifndef COLOR_3DDKSHADOW
-#define COLOR_3DDKSHADOW 21
-#endif
-#ifndef COLOR_3DLIGHT
-#define COLOR_3DLIGHT 22
-#endif
 #ifndef WM_SETFONT
 #define WM_SETFONT 0x0030
 #endif

@@ -127,15 +127,7 @@ void paint(ComboBox& cb, HDC dc) {
         SetTextColor(dc, color);
         if (old) SelectObject(dc, old);
     }
-    if (highlight) {
-        for (int x = field.left; x < field.right; ++x)
-            for (int y = field.top; y < field.bottom; ++y) {
-                const bool on_edge = y == field.top || y == field.bottom - 1 || x == field.left ||
-                                     x == field.right - 1;
-                if (on_edge && ((x - field.left) + (y - field.top)) % 2 == 0)
-                    SetPixel(dc, x, y, GetPixel(dc, x, y) ^ 0xFFFFFF);
-            }
-    }
+    if (highlight) DrawFocusRect(dc, &field);
 }
 
 void redraw(ComboBox& cb) {

@@ -262,17 +262,7 @@ void paint(ListBox& lb, HDC dc) {
                     UINT(s.size()), nullptr);
         SetBkMode(dc, mode);
         SetTextColor(dc, text);
-        if (i == l.caret && lb.focused) {
-            // A dotted rectangle: every other pixel inverted, from the top-left corner.
-            for (int x = r.left; x < r.right; ++x)
-                for (int y : {int(r.top), int(r.bottom) - 1})
-                    if (((x - r.left) + (y - r.top)) % 2 == 0)
-                        SetPixel(dc, x, y, GetPixel(dc, x, y) ^ 0xFFFFFF);
-            for (int y = r.top + 1; y < r.bottom - 1; ++y)
-                for (int x : {int(r.left), int(r.right) - 1})
-                    if (((x - r.left) + (y - r.top)) % 2 == 0)
-                        SetPixel(dc, x, y, GetPixel(dc, x, y) ^ 0xFFFFFF);
-        }
+        if (i == l.caret && lb.focused) DrawFocusRect(dc, &r);
     }
     if (old_font) SelectObject(dc, old_font);
 }

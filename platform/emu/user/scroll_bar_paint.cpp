@@ -98,12 +98,25 @@ RECT span(const RECT& bar, bool vertical, int from, int to) {
 
 } // namespace
 
-void draw_scroll_bar(HWND hwnd, HDC dc, int bar, const RECT& r, ScrollPart pressed) {
+ScrollDrawn scroll_look(HWND hwnd, int bar, const RECT& r, ScrollPart pressed) {
     ScrollState s = scroll_state(hwnd, bar);
     if (s.tracking) s.pos = s.track_pos; // the thumb follows the pointer while dragged
     const bool vertical = scroll_bar_is_vertical(hwnd, bar);
+    ScrollDrawn look;
+    look.valid = true;
+    look.layout = scroll_layout(vertical ? r.bottom - r.top : r.right - r.left, s);
+    look.disabled = s.disabled | (!IsWindowEnabled(hwnd) && bar == SB_CTL ? ESB_DISABLE_BOTH : 0);
+    look.pressed = pressed;
+    return look;
+}
+
+void draw_scroll_bar(HWND hwnd, HDC dc, int bar, const RECT& r, ScrollPart pressed) {
+    const ScrollDrawn look = scroll_look(hwnd, bar, r, pressed);
+    ScrollState& s = scroll_state(hwnd, bar);
+    s.drawn = look;
+    const bool vertical = scroll_bar_is_vertical(hwnd, bar);
     const int length = vertical ? r.bottom - r.top : r.right - r.left;
-    const ScrollLayout l = scroll_layout(length, s);
+    const ScrollLayout& l = look.layout;
     const bool window_off = !IsWindowEnabled(hwnd) && bar == SB_CTL;
     const bool up_off = window_off || (s.disabled & ESB_DISABLE_LTUP);
     const bool down_off = window_off || (s.disabled & ESB_DISABLE_RTDN);

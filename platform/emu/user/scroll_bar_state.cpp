@@ -15,7 +15,13 @@ namespace emu::user {
 namespace {
 
 struct Bars {
-    ScrollState horz{0, 100}, vert{0, 100}, ctl{0, 0};
+    ScrollState horz = with_range(100), vert = with_range(100), ctl = with_range(0);
+
+    static ScrollState with_range(int max) {
+        ScrollState s;
+        s.max = max;
+        return s;
+    }
 };
 
 std::unordered_map<HWND, Bars>& all_bars() {
@@ -59,13 +65,16 @@ void redraw_scroll_bar(HWND hwnd, int bar, ScrollPart pressed) {
     Window* w = find(hwnd);
     if (!w || !is_visible(*w)) return;
     if (bar == SB_CTL) {
+        if (scroll_look(hwnd, bar, client_rect(*w), pressed) == scroll_state(hwnd, bar).drawn)
+            return;
         HDC dc = GetDC(hwnd);
         draw_scroll_bar(hwnd, dc, SB_CTL, client_rect(*w), pressed);
         ReleaseDC(hwnd, dc);
         return;
     }
     RECT r = nc_bar_rect(w->style, w->ex_style, w->width(), w->height(), bar);
-    if (IsRectEmpty(&r)) return;
+    if (IsRectEmpty(&r) || scroll_look(hwnd, bar, r, pressed) == scroll_state(hwnd, bar).drawn)
+        return;
     HDC dc = GetWindowDC(hwnd);
     draw_scroll_bar(hwnd, dc, bar, r, pressed);
     ReleaseDC(hwnd, dc);

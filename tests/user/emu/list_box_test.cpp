@@ -262,17 +262,19 @@ TEST_F(ListBoxes, SelectionIsDrawnInTheHighlightColours) {
     const int h = Height();
     // The selected row is highlight from edge to edge (outside its glyphs); the others
     // are the window colour.
-    EXPECT_EQ(GetPixel(dc, 0, h + 1), RGB(0, 0, 128));
-    EXPECT_EQ(GetPixel(dc, 130, 2 * h - 1), RGB(0, 0, 128));
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(GetPixel(dc, 0, h + 1), highlight);
+    EXPECT_EQ(GetPixel(dc, 130, 2 * h - 1), highlight);
     EXPECT_EQ(GetPixel(dc, 130, h - 1), RGB(255, 255, 255));
     EXPECT_EQ(GetPixel(dc, 130, 2 * h), RGB(255, 255, 255));
     ReleaseDC(lb, dc);
     SetFocus(lb);
     Pump();
     dc = GetDC(lb);
-    // The focus rectangle on the caret's row: dotted, from its top-left corner.
-    EXPECT_EQ(GetPixel(dc, 0, h), RGB(255, 255, 127));
-    EXPECT_EQ(GetPixel(dc, 1, h), RGB(0, 0, 128));
+    // The focus rectangle on the caret's row (Wine's phase: a dot at the top-right pixel,
+    // alternating along the outline; the row is 133 pixels wide here).
+    EXPECT_EQ(GetPixel(dc, 0, h), highlight ^ 0xFFFFFF);
+    EXPECT_EQ(GetPixel(dc, 1, h), highlight);
     ReleaseDC(lb, dc);
 }
 

@@ -16,7 +16,8 @@ protected:
         Pump();
         rec.Clear();
     }
-    // The pixels of a window as characters: '.' face, 'w' white, 's' shadow, '#' black.
+    // The pixels of a window as characters: '.' face, 'w' highlight, 's' shadow, '#' dark
+    // shadow or window frame (Wine drew both black with the colours it was given).
     std::string Dump(HWND h) {
         RECT r;
         GetWindowRect(h, &r);
@@ -25,11 +26,13 @@ protected:
         for (int y = r.top; y < r.bottom; ++y) {
             for (int x = r.left; x < r.right; ++x) {
                 COLORREF c = GetPixel(dc, x, y);
-                out += c == RGB(192, 192, 192)   ? '.'
-                       : c == RGB(255, 255, 255) ? 'w'
-                       : c == RGB(128, 128, 128) ? 's'
-                       : c == 0                  ? '#'
-                                                 : '?';
+                const bool dark =
+                    c == GetSysColor(COLOR_3DDKSHADOW) || c == GetSysColor(COLOR_WINDOWFRAME);
+                out += c == GetSysColor(COLOR_BTNFACE)        ? '.'
+                       : c == GetSysColor(COLOR_BTNHIGHLIGHT) ? 'w'
+                       : c == GetSysColor(COLOR_BTNSHADOW)    ? 's'
+                       : dark                                 ? '#'
+                                                              : '?';
             }
             out += '\n';
         }
