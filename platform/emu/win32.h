@@ -825,5 +825,6 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 // on Windows.
 
 // Further parts of the subset, each in a header of its own.
+#include "emu/win32_edit.h"
 #include "emu/win32_text.h"
 #include "emu/win32_timers.h"

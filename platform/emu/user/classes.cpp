@@ -8,6 +8,10 @@
 
 namespace emu::user {
 
+namespace edit {
+void register_edit_class();
+}
+
 namespace {
 
 constexpr ATOM kDialogAtom = 0x8002;
@@ -49,6 +53,7 @@ void register_system_classes() {
     dialog.cbWndExtra = kDialogExtraBytes;
     dialog.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     add_class(dialog, kDialogAtom, "#32770");
+    edit::register_edit_class();
 }
 
 } // namespace emu::user

@@ -1,4 +1,6 @@
 // Sending messages and the default window procedure.
+#include "emu/user/caret.h"
+#include "emu/user/timers.h"
 #include "emu/user/user_state.h"
 
 #include <algorithm>
@@ -132,6 +134,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return on_system_key(hwnd, msg, wParam, lParam);
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    case kWmSysTimer:
+        caret_blink(hwnd, wParam);
         return 0;
     case WM_CANCELMODE:
         if (state().capture == hwnd) ReleaseCapture();
