@@ -70,9 +70,10 @@ bool take_timer_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
         if (!earliest || LONG(t.due - earliest->due) < 0) earliest = &t;
     }
     if (!earliest) return false;
-    out = MSG{
-        earliest->hwnd,    WM_TIMER, earliest->id, reinterpret_cast<LPARAM>(earliest->proc), now,
-        state().cursor_pos};
+    const UINT message = earliest->system ? kWmSysTimer : WM_TIMER;
+    out =
+        MSG{earliest->hwnd,    message, earliest->id, reinterpret_cast<LPARAM>(earliest->proc), now,
+            state().cursor_pos};
     if (remove) earliest->due = now + earliest->elapse;
     return true;
 }

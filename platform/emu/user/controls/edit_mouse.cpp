@@ -9,7 +9,8 @@ void on_button_down(EditControl& e, POINT pt, WPARAM keys) {
     if (GetFocus() != e.hwnd) SetFocus(e.hwnd);
     if (control_of(e.hwnd) != &e) return; // destroyed by a focus handler
     const size_t at = char_at(e, pt);
-    set_selection(e, (keys & MK_SHIFT) ? e.text.anchor() : at, at);
+    const bool shift = (keys & MK_SHIFT) || (GetKeyState(VK_SHIFT) & 0x8000);
+    set_selection(e, shift ? e.text.anchor() : at, at);
     e.dragging = true;
     SetCapture(e.hwnd);
 }
