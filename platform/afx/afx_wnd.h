@@ -16,6 +16,7 @@
 #include "afx/afx_string.h"
 
 struct CCreateContext; // documents creation; the framework passes it on untouched
+class CDataExchange;
 
 class CCmdTarget {
 public:
@@ -175,6 +176,12 @@ public:
     // posted again for the outer loop). Each message is offered to PreTranslateMessage
     // from its window up to the main window before it is dispatched.
     virtual int RunModalLoop(DWORD dwFlags = 0);
+
+    // Dialog data exchange: TRUE moves the controls' values into the members (FALSE when a
+    // value is refused), FALSE the members into the controls.
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* pDX);
+
     virtual void EndModalLoop(int nResult);
     BOOL ContinueModal() const { return m_bContinueModal; }
 

@@ -10,6 +10,7 @@
 #include "afx/afx_msgmap.h"
 #include "afx/afx_wnd.h"
 #include "afx/afx_dialog.h"
+#include "afx/afx_ddx.h"
+#include "afx/afx_ddx_text.h"
 #include "afx/afx_edit.h"
-#include "afx/afx_data_exchange.h"
 #include "afx/afx_app.h"

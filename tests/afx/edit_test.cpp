@@ -75,8 +75,13 @@ TEST_F(EditWrapper, DataExchangeOfTextAndNumbers) {
         m_edit.SetWindowText(c.typed);
         int value = 5;
         CDataExchange in(&m_parent, TRUE);
-        DDX_Text(&in, 200, value);
-        EXPECT_EQ(c.fails, bool(in.m_bFailed));
+        bool failed = false;
+        try {
+            DDX_Text(&in, 200, value);
+        } catch (CUserException&) {
+            failed = true;
+        }
+        EXPECT_EQ(c.fails, failed);
         EXPECT_EQ(c.value, value);
     }
     int number = 1234;

@@ -179,7 +179,8 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
 // message early, no control byte reaches the terminal, a huge word is not repeated.
 TEST(ScriptParser, EchoedWordsAreQuotedEscapedAndCutShort) {
     using namespace std::string_literals;
-    const std::string long_word(1 << 20, 'z');
+    // Long, but within the longest line a script may have.
+    const std::string long_word(4000, 'z');
     const struct {
         std::string text;
         std::string reason;
@@ -190,17 +191,53 @@ TEST(ScriptParser, EchoedWordsAreQuotedEscapedAndCutShort) {
         {"wait 1\x7f", "'1\\x7f' is not an integer"},
         {"jump\\", "unknown command 'jump\\\\'"},
         {long_word, "unknown command '" + std::string(kQuotedTextMax, 'z') + "'..."},
-        {"move " + std::string(100000, '0') + "5000 0", "x 5000 is off the screen (0 to 1023)"},
-        {"wait " + std::string(100000, '0') + "-1",
+        {"move " + std::string(4000, '0') + "5000 0", "x 5000 is off the screen (0 to 1023)"},
+        {"wait " + std::string(4000, '0') + "-1",
          "'" + std::string(kQuotedTextMax, '0') + "'..." + " is not an integer"},
         {"shot \"a\0b.png\""s, "file name 'a\\x00b.png' holds a NUL byte"},
         {"dump a\0.json"s, "file name 'a\\x00.json' holds a NUL byte"},
+        {std::string(1 << 20, 'z'), "the line is longer than 4096 bytes"},
     };
     for (const auto& c : cases) {
         const ParsedScript script = parse_script(c.text, kScreen);
         ASSERT_TRUE(script.error) << c.reason;
         EXPECT_EQ(script.error->reason, c.reason);
     }
+}
+
+// Read as it comes: a script cut into pieces anywhere reads as the whole does, and the
+// longest line is counted across pieces too.
+TEST(ScriptReader, PiecesReadAsTheWholeScript) {
+    const std::string padded_line = "wait 1" + std::string(ScriptReader::kMaxLineBytes - 6, ' ');
+    const std::string texts[] = {
+        "move 10 20\r\ndown\n\n# note\nkey alt+F4\nshot \"a b.png\"\nup",
+        padded_line + "\nup\n",
+        padded_line + " \nup\n",
+        "up\njump 1 2\ndown\n",
+    };
+    for (const std::string& text : texts) {
+        const ParsedScript whole = parse_script(text, kScreen);
+        for (size_t piece : {size_t(1), size_t(7), size_t(4096)}) {
+            ScriptReader reader(kScreen);
+            for (size_t at = 0; at < text.size(); at += piece)
+                if (!reader.feed(std::string_view(text).substr(at, piece))) break;
+            const ParsedScript read = reader.finish();
+            SCOPED_TRACE("pieces of " + std::to_string(piece));
+            ASSERT_EQ(read.error.has_value(), whole.error.has_value());
+            if (whole.error) {
+                EXPECT_EQ(read.error->line, whole.error->line);
+                EXPECT_EQ(read.error->reason, whole.error->reason);
+            }
+            ASSERT_EQ(read.commands.size(), whole.commands.size());
+            for (size_t i = 0; i < whole.commands.size(); ++i) {
+                EXPECT_EQ(read.commands[i].op, whole.commands[i].op);
+                EXPECT_EQ(read.commands[i].line, whole.commands[i].line);
+            }
+        }
+    }
+    EXPECT_FALSE(parse_script(texts[1], kScreen).error);
+    ASSERT_TRUE(parse_script(texts[2], kScreen).error);
+    EXPECT_EQ(parse_script(texts[2], kScreen).error->line, 1);
 }
 
 } // namespace

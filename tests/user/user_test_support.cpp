@@ -112,6 +112,21 @@ std::string MessageName(UINT m) {
         {WM_TIMER, "WM_TIMER"},
         {0x0013, "WM_QUERYOPEN"},
         {0x0210, "WM_PARENTNOTIFY"},
+        {WM_SETFONT, "WM_SETFONT"},
+        {WM_GETFONT, "WM_GETFONT"},
+        {WM_SETFOCUS, "WM_SETFOCUS"},
+        {WM_KILLFOCUS, "WM_KILLFOCUS"},
+        {WM_GETDLGCODE, "WM_GETDLGCODE"},
+        {WM_DRAWITEM, "WM_DRAWITEM"},
+        {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"},
+        {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"},
+        {WM_KEYDOWN, "WM_KEYDOWN"},
+        {WM_KEYUP, "WM_KEYUP"},
+        {WM_CHAR, "WM_CHAR"},
+        {WM_NEXTDLGCTL, "WM_NEXTDLGCTL"},
+        {WM_CHANGEUISTATE, "WM_CHANGEUISTATE"},
+        {WM_UPDATEUISTATE, "WM_UPDATEUISTATE"},
+        {WM_QUERYUISTATE, "WM_QUERYUISTATE"},
     };
     auto it = names.find(m);
     if (it != names.end()) return it->second;

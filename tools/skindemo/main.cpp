@@ -2,7 +2,7 @@
 // command-line options; for headless runs there is skinshot.
 //
 // Exit status: the application's own (0 when its main window is closed); 1 without a
-// graphical display, or when the display goes away while the program runs; 2 when given
+// graphical display, or when the connection to it breaks while the program runs; 2 when given
 // arguments.
 #include "afx/afxwin.h"
 #include "host/x11/x11_host.h"
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     // The application object outlives main(); it must not reach this host any more.
     emu::set_host(nullptr);
     if (host->connection_lost()) {
-        std::fprintf(stderr, "skindemo: the X server of display %s went away; the program ends\n",
-                     std::getenv("DISPLAY"));
+        std::fprintf(stderr, "skindemo: %s\n",
+                     emu::x11::X11Host::lost_connection_message().c_str());
         return 1;
     }
     return status;

@@ -8,6 +8,13 @@
 
 namespace skinshot {
 
+namespace {
+// A system font's base units are a character cell, a few to a few dozen pixels even on
+// the largest scales; the bound keeps every template's pixel size far from overflowing
+// (32767 dialog units at most, times 128 / 4) and its windows' memory within reach.
+constexpr int kMaxBaseUnit = 128;
+} // namespace
+
 std::string usage(const std::string& program) {
     return "usage: " + program +
            " [--screen WxH] [--workarea L,T,R,B] [--base-units XxY] [SCRIPT]\n"
@@ -16,6 +23,9 @@ std::string usage(const std::string& program) {
            "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
            "  key CHORD (key Escape, key ctrl+c, key alt+F4) | type \"TEXT\" (UTF-8, typed\n"
            "  character by character) | shot FILE.png | dump FILE.json\n"
+           "--base-units sets the system font's dialog base units (each 1 to " +
+           std::to_string(kMaxBaseUnit) +
+           ").\n"
            "With SKINSHOT_FIRST_PAINT_FILE set, the moment of the first paint (CLOCK_MONOTONIC,\n"
            "nanoseconds) is written to that file, for start-up benchmarks.\n";
 }
@@ -81,7 +91,8 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                     return fail(error, "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got " +
                                            headless::quoted_for_message(value));
                 if (n[0] < 1 || n[1] < 1 || n[0] > kMaxScreenSide || n[1] > kMaxScreenSide)
-                    return fail(error, "--screen " + value + ": each side must be 1 to " +
+                    return fail(error, "--screen " + headless::quoted_for_message(value) +
+                                           ": each side must be 1 to " +
                                            std::to_string(kMaxScreenSide));
                 options->width = n[0];
                 options->height = n[1];
@@ -89,8 +100,12 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                 std::vector<int> n;
                 if (!parse_numbers(value, 'x', 2, &n) || n[0] < 1 || n[1] < 1)
                     return fail(error, "--base-units wants two positive numbers XxY (e.g. 7x16), "
-                                       "got '" +
-                                           value + "'");
+                                       "got " +
+                                           headless::quoted_for_message(value));
+                if (n[0] > kMaxBaseUnit || n[1] > kMaxBaseUnit)
+                    return fail(error, "--base-units " + headless::quoted_for_message(value) +
+                                           ": each unit must be 1 to " +
+                                           std::to_string(kMaxBaseUnit));
                 options->base_units = SIZE{n[0], n[1]};
             } else {
                 work_area_text = value;

@@ -4,6 +4,7 @@
 #include "tools/skinshot/quoted_text.h"
 #include "emu/common/utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -168,31 +169,71 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
 
 } // namespace
 
-ParsedScript parse_script(std::string_view text, const RECT& screen) {
-    ParsedScript script;
-    int line_number = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++line_number;
+bool ScriptReader::fail(std::string reason) {
+    script_.commands.clear();
+    script_.error = ScriptError{line_number_, std::move(reason)};
+    partial_.clear();
+    return false;
+}
 
-        std::vector<std::string> words;
-        std::string error = split_words(line, &words);
-        if (error.empty() && words.empty()) continue;
-        Command command;
-        command.line = line_number;
-        if (error.empty()) error = parse_command(words, screen, &command);
-        if (!error.empty()) {
-            script.commands.clear();
-            script.error = ScriptError{line_number, error};
-            return script;
+bool ScriptReader::take_line(std::string_view line) {
+    ++line_number_;
+    if (line.size() > kMaxLineBytes)
+        return fail("the line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+    std::vector<std::string> words;
+    std::string error = split_words(line, &words);
+    if (error.empty() && words.empty()) return true;
+    Command command;
+    command.line = line_number_;
+    if (error.empty()) error = parse_command(words, screen_, &command);
+    if (!error.empty()) return fail(error);
+    if (script_.commands.size() == kMaxCommands)
+        return fail("the script has more than " + std::to_string(kMaxCommands) + " commands");
+    script_.commands.push_back(std::move(command));
+    return true;
+}
+
+bool ScriptReader::feed(std::string_view chunk) {
+    if (script_.error) return false;
+    while (!chunk.empty()) {
+        const size_t end = chunk.find('\n');
+        if (end == std::string_view::npos) {
+            // A line that is already too long is bad however it ends.
+            if (partial_.size() + chunk.size() > kMaxLineBytes) {
+                ++line_number_;
+                return fail("the line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            }
+            partial_.append(chunk);
+            return true;
         }
-        script.commands.push_back(std::move(command));
+        bool good;
+        if (partial_.empty()) {
+            good = take_line(chunk.substr(0, end));
+        } else {
+            partial_.append(chunk.substr(0, std::min(end, kMaxLineBytes + 1)));
+            const std::string line = std::move(partial_);
+            partial_.clear();
+            good = take_line(line);
+        }
+        if (!good) return false;
+        chunk.remove_prefix(end + 1);
     }
-    return script;
+    return true;
+}
+
+ParsedScript ScriptReader::finish() {
+    if (!script_.error && !partial_.empty()) {
+        const std::string line = std::move(partial_);
+        partial_.clear();
+        take_line(line);
+    }
+    return std::move(script_);
+}
+
+ParsedScript parse_script(std::string_view text, const RECT& screen) {
+    ScriptReader reader(screen);
+    reader.feed(text);
+    return reader.finish();
 }
 
 } // namespace headless

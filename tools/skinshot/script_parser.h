@@ -51,6 +51,32 @@ struct ParsedScript {
     std::optional<ScriptError> error; // the first bad line; then `commands` is empty
 };
 
+// A script is read as it comes, so a bad line is reported before the rest arrives, and
+// what is kept is bounded: a source without end (a device, a pipe) meets a limit instead
+// of exhausting memory.
+class ScriptReader {
+public:
+    static constexpr size_t kMaxLineBytes = 4096;
+    static constexpr size_t kMaxCommands = 1000000;
+
+    // Coordinates must lie on `screen`.
+    explicit ScriptReader(const RECT& screen) : screen_(screen) {}
+
+    // The next piece of the text. False once a line is bad: nothing more is taken.
+    bool feed(std::string_view chunk);
+    // The text has ended (its last line may lack a newline): the script as read.
+    ParsedScript finish();
+
+private:
+    bool take_line(std::string_view line);
+    bool fail(std::string reason);
+
+    RECT screen_;
+    ParsedScript script_;
+    std::string partial_; // the start of a line whose end has not come yet
+    int line_number_ = 0;
+};
+
 // Checks the whole script; coordinates must lie on `screen`.
 ParsedScript parse_script(std::string_view text, const RECT& screen);
 

@@ -124,6 +124,10 @@ std::string window_tree_json(const HeadlessHost& host) {
         json.null();
     json.key("capture");
     handle_or_null(json, GetCapture());
+    json.key("active");
+    handle_or_null(json, GetActiveWindow());
+    json.key("focus");
+    handle_or_null(json, GetFocus());
     json.key("windows").begin_array();
     for (HWND hwnd = GetTopWindow(nullptr); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT))
         window(json, hwnd);

@@ -118,6 +118,7 @@ LRESULT DispatchMessageA(const MSG* msg) {
         // Windows validates the window after it.
         Window* w = find(msg->hwnd);
         if (w && w->begin_paints == paints) {
+            w->frame_pending = false;
             w->update.clear();
             w->erased.clear();
             w->erase_pending = false;

@@ -15,9 +15,10 @@ Surface& screen_scratch() {
     return s;
 }
 
-HDC open_dc(Window& w, Region clip) {
+HDC open_dc(Window& w, Region clip, bool whole_window = false) {
     Surface* target = find(top_level_of(w.handle))->surface.get();
-    HDC dc = gdi::create_surface_dc(target, surface_origin(w), clip);
+    const POINT origin = whole_window ? window_surface_origin(w) : surface_origin(w);
+    HDC dc = gdi::create_surface_dc(target, origin, clip);
     if (dc) state().open_dcs[dc] = w.handle;
     return dc;
 }
@@ -110,8 +111,10 @@ using namespace emu;
 using namespace emu::user;
 
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
+    if (!find(hwnd) || !ps) return nullptr;
+    paint_frame_if_pending(hwnd);
     Window* w = find(hwnd);
-    if (!w || !ps) return nullptr;
+    if (!w) return nullptr;
     *ps = PAINTSTRUCT{};
     ++w->begin_paints;
     // Taking the update region validates it: what is invalidated while painting
@@ -158,6 +161,12 @@ HDC GetDC(HWND hwnd) {
     Window* w = find(hwnd);
     if (!w) return nullptr;
     return open_dc(*w, visible_region(*w));
+}
+
+HDC GetWindowDC(HWND hwnd) {
+    Window* w = find(hwnd);
+    if (!w) return GetDC(hwnd);
+    return open_dc(*w, window_visible_region(*w), true);
 }
 
 int ReleaseDC(HWND, HDC dc) {

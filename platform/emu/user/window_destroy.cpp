@@ -48,6 +48,7 @@ void free_window(HWND hwnd) {
     release_window_dcs(hwnd);
     kill_window_timers(hwnd);
     caret_window_gone(hwnd);
+    forget_scroll_bars(hwnd);
     const bool top = !w->is_child();
     unlink(*w);
     State& s = state();
@@ -107,7 +108,7 @@ BOOL DestroyWindow(HWND hwnd) {
     for (HWND h : tree)
         if (Window* t = find(h)) t->destroying = true;
     for (HWND h : tree)
-        if (state().capture == h) ReleaseCapture();
+        if (state().capture == h) end_capture_of_destroyed(hwnd);
     send_destroy(hwnd);
     free_window(hwnd);
     return TRUE;

@@ -30,10 +30,24 @@ std::unique_ptr<X11Host> X11Host::open(std::string& error, std::string& note) {
     if (!x) return nullptr;
     // This host places its windows and moves the pointer itself; Wayland allows neither,
     // so a Wayland session is served through its X server.
+    // Whether windows may be placed is the compositor's to say (mutter lets them, weston
+    // does not); the host believes what the server reports either way.
     if (env_set("WAYLAND_DISPLAY"))
-        note = "running through XWayland: Wayland does not let programs place their windows "
-               "or move the pointer";
+        note = "running through XWayland; where the Wayland compositor does not let programs "
+               "place their windows or move the pointer, windows stay where it puts them";
     return std::unique_ptr<X11Host>(new X11Host(std::move(x)));
+}
+
+std::string X11Host::lost_connection_message() {
+    const char* display = std::getenv("DISPLAY");
+    const std::string name = display ? display : "";
+    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+    const bool server_there = !xcb_connection_has_error(probe);
+    xcb_disconnect(probe);
+    if (server_there)
+        return "the X server of display " + name +
+               " closed the program's connection (its window was killed); the program ends";
+    return "the X server of display " + name + " went away; the program ends";
 }
 
 X11Host::X11Host(std::unique_ptr<XConnection> x)

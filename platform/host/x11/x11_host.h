@@ -46,8 +46,12 @@ public:
     bool query_cursor_pos(POINT& pt) const override;
     void capture_changed(HWND hwnd) override;
 
-    // The X server went away while the program ran (wait_for_input then returns false).
+    // The connection to the X server broke while the program ran (wait_for_input then
+    // returns false).
     bool connection_lost() const { return lost_; }
+    // What the user is told when it did: whether the server itself went away or only
+    // closed this program's connection (xkill does that), which a new connection tells.
+    static std::string lost_connection_message();
     // The real window showing a top-level window, 0 for none (for tests).
     xcb_window_t real_window_of(HWND hwnd) const;
     // Waits until the server has carried out every request made so far (for tests and

@@ -1,23 +1,10 @@
-#include "afx/afx_data_exchange.h"
+#include "afx/afx_ddx_text.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-HWND CDataExchange::PrepareEditCtrl(int nIDC) {
-    m_hWndLastControl = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
-    return m_hWndLastControl;
-}
-
-void CDataExchange::Fail() {
-    m_bFailed = TRUE;
-    if (m_hWndLastControl) {
-        ::SetFocus(m_hWndLastControl);
-        ::SendMessage(m_hWndLastControl, EM_SETSEL, 0, -1);
-    }
-}
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     HWND hWnd = pDX->PrepareEditCtrl(nIDC);
