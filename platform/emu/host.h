@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace emu {
@@ -46,6 +47,13 @@ public:
     virtual bool query_cursor_pos(POINT&) const { return false; }
     // Capture taken (hwnd) or released (nullptr).
     virtual void capture_changed(HWND) {}
+    // The desktop's clipboard, for a host that shares one with other programs. The
+    // emulation keeps what its programs put on the clipboard and offers the host its text
+    // (UTF-8) after each change (none: emptied, or no text).
+    virtual void offer_clipboard_text(std::optional<std::string>) {}
+    // Text another program holds on the desktop's clipboard, newer than the emulation's
+    // own; none when no other program holds any.
+    virtual std::optional<std::string> foreign_clipboard_text() { return std::nullopt; }
 };
 
 // The host in use. Until one is set, a built-in stand-in serves: screen 1024 x 768,

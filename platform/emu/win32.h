@@ -829,6 +829,7 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 // The dialog manager's items and the static and button controls.
 #include "emu/win32_dialogs.h"
 // Further parts of the subset, each in a header of its own.
+#include "emu/win32_edit.h"
 #include "emu/win32_text.h"
 #include "emu/win32_timers.h"
 #include "emu/win32_lists.h"

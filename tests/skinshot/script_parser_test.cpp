@@ -148,6 +148,14 @@ TEST(ScriptParser, ReadsARecordedSession) {
     EXPECT_EQ(script.commands[6].window, 65544u);
 }
 
+TEST(ScriptParser, TypeTakesQuotedUtf8Text) {
+    const ParsedScript script = parse_script("type \"caf\xC3\xA9 au lait\"", kScreen);
+    ASSERT_FALSE(script.error) << script.error->reason;
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].op, Op::type);
+    EXPECT_EQ(script.commands[0].file, "caf\xC3\xA9 au lait");
+}
+
 TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
     struct Case {
         const char* text;
@@ -175,6 +183,9 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
         {"dblclick 1024 0", 1, "x 1024 is off the screen (0 to 1023)"},
         {"move 99999999999999999999 0", 1, "'99999999999999999999' is out of range"},
         {"wait -1", 1, "wait -1 is out of range (0 to 2147483647 ms)"},
+        {"type", 1, "type takes 1 argument (TEXT), got 0"},
+        {"type \"\"", 1, "empty text"},
+        {"type \"a\xC3\"", 1, "text 'a\\xc3' is not UTF-8"},
         {"wait 2147483648", 1, "wait 2147483648 is out of range (0 to 2147483647 ms)"},
         {"shot \"\"", 1, "empty file name"},
         {"dump \"a.json", 1, "unterminated quote"},

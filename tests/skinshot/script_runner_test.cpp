@@ -58,6 +58,13 @@ LRESULT CALLBACK probe_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP:
         p.log.push_back("rup" + at(lp));
         return 0;
+    case WM_COMMAND:
+        if (HIWORD(wp) == EN_CHANGE) {
+            char text[64] = {};
+            GetWindowTextA(reinterpret_cast<HWND>(lp), text, sizeof text);
+            p.log.push_back(std::string("text ") + text);
+        }
+        return 0;
     case WM_CLOSE:
         p.log.push_back("close");
         if (!p.ignore_close) DestroyWindow(hwnd);
@@ -119,8 +126,10 @@ protected:
         runner_ = std::make_unique<ScriptRunner>(host_, script.commands);
         runner_->start();
         MSG msg;
-        while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+            TranslateMessage(&msg);
             DispatchMessageA(&msg);
+        }
         return *runner_;
     }
 
@@ -163,6 +172,18 @@ TEST_F(ScriptRunnerTest, ClicksNeverMergeButDblclickAndBareDownUpDo) {
     EXPECT_TRUE(runner.closed_program());
     EXPECT_FALSE(runner.failure());
     EXPECT_FALSE(runner.first_line_not_run());
+}
+
+TEST_F(ScriptRunnerTest, TypeTypesTextIntoTheFocusedControl) {
+    CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 30, 20, 60, 20, window_,
+                    reinterpret_cast<HMENU>(8), nullptr, nullptr);
+    run("click 90 70\n"
+        "type \"d\xC3\xA9j\xC3\xA0\"\n"
+        "key BackSpace\n"
+        "type \" vu\"\n");
+    ASSERT_FALSE(probe_.log.empty());
+    EXPECT_EQ(probe_.log[probe_.log.size() - 2], "text d\xC3\xA9j vu")
+        << "one character each, the last rubbed out whole";
 }
 
 TEST_F(ScriptRunnerTest, EachLineIsDeliveredBeforeTheNextOneRuns) {

@@ -128,9 +128,12 @@ TEST_F(Timers, CallbackGetsTheMessageInsteadOfTheWindow) {
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE));
     EXPECT_EQ(7u, msg.wParam);
-    EXPECT_EQ(reinterpret_cast<LPARAM>(&CountingTimerProc), msg.lParam);
+    // Windows passes the procedure itself; Wine a handle of its own for it.
+    EXPECT_NE(0, msg.lParam);
     DispatchMessageA(&msg);
-    ASSERT_TRUE(PeekMessageA(&msg, HWND(-1), WM_TIMER, WM_TIMER, PM_REMOVE)) << "thread timer";
+    ASSERT_FALSE(PeekMessageA(&msg, HWND(-1), WM_TIMER, WM_TIMER, PM_NOREMOVE))
+        << "a thread timer's message is not one posted to the thread";
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
     EXPECT_EQ(nullptr, msg.hwnd);
     DispatchMessageA(&msg);
     EXPECT_TRUE(SameSequence({"callback WM_TIMER 7", "callback WM_TIMER " + std::to_string(thread)},

@@ -12,6 +12,10 @@
 
 namespace emu::user {
 
+namespace edit {
+void register_edit_class();
+}
+
 namespace {
 
 constexpr ATOM kDialogAtom = 0x8002;
@@ -58,6 +62,7 @@ void register_system_classes() {
     register_scroll_bar_class();
     register_list_box_class();
     register_combo_box_class();
+    edit::register_edit_class();
 }
 
 } // namespace emu::user

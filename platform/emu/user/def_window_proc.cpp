@@ -1,4 +1,6 @@
 // Sending messages and the default window procedure.
+#include "emu/user/caret.h"
+#include "emu/user/timers.h"
 #include "emu/user/non_client.h"
 #include "emu/user/user_state.h"
 
@@ -142,6 +144,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
         if ((wParam & 0xFFF0) == SC_VSCROLL) nc_button_down(hwnd, HTVSCROLL, lParam);
         if ((wParam & 0xFFF0) == SC_HSCROLL) nc_button_down(hwnd, HTHSCROLL, lParam);
+        return 0;
+    case kWmSysTimer:
+        caret_blink(hwnd, wParam);
         return 0;
     case WM_CANCELMODE:
         if (state().capture == hwnd) ReleaseCapture();

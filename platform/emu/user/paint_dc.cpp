@@ -2,6 +2,7 @@
 // background erasing that goes with them.
 #include "emu/gdi_internal.h"
 #include "emu/host.h"
+#include "emu/user/caret.h"
 #include "emu/user/user_state.h"
 
 namespace emu::user {
@@ -128,6 +129,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     Region clip = paint_clip(*w, update);
     HDC dc = open_dc(*w, clip);
     ps->hdc = dc;
+    caret_off_for_paint(hwnd);
     RECT bounds = clip.bounds();
     POINT o = surface_origin(*w);
     if (!IsRectEmpty(&bounds)) OffsetRect(&bounds, -o.x, -o.y);
@@ -145,8 +147,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     return dc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     if (ps && state().open_dcs.count(ps->hdc)) close_dc(ps->hdc);
+    caret_back_after_paint(hwnd);
     return TRUE;
 }
 

@@ -18,6 +18,7 @@ struct Timer {
     UINT elapse;
     TIMERPROC proc;
     DWORD due;
+    bool system = false;
 };
 
 // Observed under Wine: thread timers (no window) are numbered down from 0x7FFF, and the
@@ -40,10 +41,11 @@ bool is_due(DWORD due, DWORD now) {
     return LONG(now - due) >= 0;
 }
 
-std::vector<Timer>::iterator find_timer(HWND hwnd, UINT_PTR id) {
+std::vector<Timer>::iterator find_timer(HWND hwnd, UINT_PTR id, bool system = false) {
     auto& list = timers().list;
-    return std::find_if(list.begin(), list.end(),
-                        [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    return std::find_if(list.begin(), list.end(), [&](const Timer& t) {
+        return t.hwnd == hwnd && t.id == id && t.system == system;
+    });
 }
 
 UINT_PTR new_thread_timer_id() {
@@ -58,17 +60,20 @@ UINT_PTR new_thread_timer_id() {
 } // namespace
 
 bool take_timer_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) {
-    if (!in_message_range(WM_TIMER, min, max)) return false;
+    // Observed under Wine: a thread timer's message is not one posted to the thread.
+    if (filter == reinterpret_cast<HWND>(-1)) return false;
     const DWORD now = emu::host().now_ms();
     Timer* earliest = nullptr;
     for (Timer& t : timers().list) {
         if (!is_due(t.due, now) || !for_filter_window(t.hwnd, filter)) continue;
+        if (!in_message_range(t.system ? kWmSysTimer : WM_TIMER, min, max)) continue;
         if (!earliest || LONG(t.due - earliest->due) < 0) earliest = &t;
     }
     if (!earliest) return false;
-    out = MSG{
-        earliest->hwnd,    WM_TIMER, earliest->id, reinterpret_cast<LPARAM>(earliest->proc), now,
-        state().cursor_pos};
+    const UINT message = earliest->system ? kWmSysTimer : WM_TIMER;
+    out =
+        MSG{earliest->hwnd,    message, earliest->id, reinterpret_cast<LPARAM>(earliest->proc), now,
+            state().cursor_pos};
     if (remove) earliest->due = now + earliest->elapse;
     return true;
 }
@@ -90,6 +95,20 @@ void kill_window_timers(HWND hwnd) {
     list.erase(
         std::remove_if(list.begin(), list.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
         list.end());
+}
+
+void set_system_timer(HWND hwnd, UINT_PTR id, UINT elapse) {
+    const DWORD due = emu::host().now_ms() + elapse;
+    auto it = find_timer(hwnd, id, true);
+    if (it != timers().list.end())
+        *it = Timer{hwnd, id, elapse, nullptr, due, true};
+    else
+        timers().list.push_back(Timer{hwnd, id, elapse, nullptr, due, true});
+}
+
+void kill_system_timer(HWND hwnd, UINT_PTR id) {
+    auto it = find_timer(hwnd, id, true);
+    if (it != timers().list.end()) timers().list.erase(it);
 }
 
 void reset_timers() {
@@ -130,9 +149,9 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
     if (!hwnd && (id == 0 || it == t.list.end())) id = new_thread_timer_id();
     const DWORD due = emu::host().now_ms() + elapse;
     if (it != t.list.end()) {
-        *it = Timer{hwnd, id, elapse, proc, due};
+        *it = Timer{hwnd, id, elapse, proc, due, false};
     } else {
-        t.list.push_back(Timer{hwnd, id, elapse, proc, due});
+        t.list.push_back(Timer{hwnd, id, elapse, proc, due, false});
     }
     // Observed under Wine: a window timer with id 0 is set and answered as 1.
     return hwnd && id == 0 ? 1 : id;

@@ -14,6 +14,11 @@ bool take_timer_message(MSG& out, HWND filter, UINT min, UINT max, bool remove);
 // calls nothing).
 bool dispatch_timer_callback(const MSG& msg, LRESULT& result);
 void kill_window_timers(HWND hwnd);
+// Timers of the system's own on a window (the caret's blink): they bring WM_SYSTIMER,
+// which the default window procedure handles, and share no ids with the program's.
+constexpr UINT kWmSysTimer = 0x0118;
+void set_system_timer(HWND hwnd, UINT_PTR id, UINT elapse);
+void kill_system_timer(HWND hwnd, UINT_PTR id);
 void reset_timers();
 
 } // namespace emu::user

@@ -5,6 +5,7 @@
 #include "emu/host.h"
 #include "emu/gdi_internal.h"
 #include "emu/user/create_window.h"
+#include "emu/user/caret.h"
 #include "emu/user/timers.h"
 #include "emu/user/user_state.h"
 
@@ -46,6 +47,7 @@ void free_window(HWND hwnd) {
     if (!w) return;
     release_window_dcs(hwnd);
     kill_window_timers(hwnd);
+    caret_window_gone(hwnd);
     forget_scroll_bars(hwnd);
     const bool top = !w->is_child();
     unlink(*w);

@@ -1,6 +1,8 @@
 // The window system's single state, the host in use (with the built-in stand-in), and
 // what hosts and tests read back.
 #include "emu/host.h"
+#include "emu/user/caret.h"
+#include "emu/user/clipboard.h"
 #include "emu/user/timers.h"
 #include "emu/user/user_state.h"
 
@@ -62,6 +64,8 @@ void reset_window_system() {
     s.active = s.focus = nullptr;
     user::reset_input();
     user::reset_timers();
+    user::reset_clipboard();
+    user::reset_caret();
     user::register_system_classes();
     stand_in().clock = 1000;
 }

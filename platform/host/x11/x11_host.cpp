@@ -235,6 +235,8 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
 
 bool X11Host::handle(const xcb_generic_event_t& event) {
     const bool synthetic = (event.response_type & 0x80) != 0;
+    if (text_ && text_->take_xkb_event(event)) return false;
+    if (clipboard_ && clipboard_->take_event(event)) return false;
     switch (event.response_type & 0x7F) {
     case 0: { // an error about a request nothing waited for: a window already gone
         const auto& e = reinterpret_cast<const xcb_generic_error_t&>(event);
@@ -325,6 +327,25 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
     }
 }
 
+DesktopClipboard& X11Host::clipboard() {
+    if (!clipboard_)
+        clipboard_ =
+            std::make_unique<DesktopClipboard>(x_->conn(), x_->root(), x_->screen().root_visual);
+    return *clipboard_;
+}
+
+void X11Host::offer_clipboard_text(std::optional<std::string> text) {
+    if (!lost_) clipboard().offer(std::move(text));
+}
+
+std::optional<std::string> X11Host::foreign_clipboard_text() {
+    if (lost_) return std::nullopt;
+    return clipboard().foreign_text([this](xcb_generic_event_t* e) {
+        note_pointer(*e);
+        events_.emplace_back(e, &std::free);
+    });
+}
+
 bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
     // The server repeats a held key as a release and a press at the same time; Windows
     // repeats the press alone.
@@ -335,9 +356,24 @@ bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
     const unsigned vk = virtual_key_for(keys_.keysym(e.detail));
     // A release counts wherever it lands (the window that had the press may be gone:
     // Alt+F4), else the emulation would think the key still held.
-    if (vk == 0 || (down && !find(e.event))) return false;
-    if (recorder_) recorder_->key(vk, down, now_ms());
-    inject_key(vk, down);
+    if (down && !find(e.event)) return false;
+    if (vk != 0 && recorder_) recorder_->key(vk, down, now_ms());
+    if (!down) {
+        if (vk == 0) return false;
+        inject_key(vk, down);
+        return true;
+    }
+    if (!text_) text_ = std::make_unique<KeyboardText>(x_->conn());
+    const std::optional<std::string> text = text_->text_of_press(e);
+    if (vk == 0) {
+        // A key the kit has no virtual key for still types its text.
+        if (!text || text->empty()) return false;
+        inject_text(*text);
+    } else if (text) {
+        inject_typed_key(vk, *text);
+    } else {
+        inject_key(vk, true);
+    }
     return true;
 }
 

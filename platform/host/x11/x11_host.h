@@ -8,6 +8,8 @@
 
 #include "emu/host.h"
 #include "key_map.h"
+#include "desktop_clipboard.h"
+#include "keyboard_text.h"
 #include "real_window.h"
 #include "session_recorder.h"
 #include "system_cursors.h"
@@ -35,6 +37,8 @@ public:
     RECT work_area() const override;
     DWORD now_ms() const override;
     bool wait_for_input() override;
+    void offer_clipboard_text(std::optional<std::string> text) override;
+    std::optional<std::string> foreign_clipboard_text() override;
 
     void top_level_changed(HWND hwnd) override;
     void top_level_destroyed(HWND hwnd) override;
@@ -87,6 +91,7 @@ private:
     int wait_timeout_ms() const;
     void restack();
     void focus(RealWindow& real);
+    DesktopClipboard& clipboard();
     RealWindow* find(xcb_window_t window) const;
     RealWindow* find(HWND hwnd) const;
     RealWindow* find_framed(xcb_window_t frame) const;
@@ -94,6 +99,9 @@ private:
     std::unique_ptr<XConnection> x_;
     SystemCursors cursors_;
     KeyboardMap keys_;
+    // Made when the first key comes: loading the layout takes round trips.
+    std::unique_ptr<KeyboardText> text_;
+    std::unique_ptr<DesktopClipboard> clipboard_; // made when the program first uses it
     std::map<HWND, std::unique_ptr<RealWindow>> windows_;
     mutable std::deque<Event> events_;
     std::vector<xcb_window_t> stacking_; // as last applied, bottom to top
