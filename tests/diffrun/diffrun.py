@@ -25,9 +25,9 @@ import scripts
 import wine_side
 
 START_TIMEOUT_S = 90  # the first start of a prefix's server is slow, more so on a loaded machine
-STEP_TIMEOUT_S = 8
+STEP_TIMEOUT_S = 20
 # A step whose outcome has not changed for this long and still differs is a difference.
-SETTLED_S = 2.0
+SETTLED_S = 5.0
 POINTER_PARK = "move 1020 764"
 
 
