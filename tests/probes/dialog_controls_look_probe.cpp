@@ -43,7 +43,7 @@ static INT_PTR CALLBACK Proc(HWND h, UINT m, WPARAM, LPARAM) {
             std::printf("id %d rect %ld %ld %ld %ld\n", id, r.left, r.top, r.right, r.bottom);
             // The rows through the control: every pixel of its top rows and its middle row.
             for (int y = r.top; y < r.bottom; ++y) {
-                std::printf(" y%-3d", y - r.top);
+                std::printf(" y%-3d", int(y - r.top));
                 for (int x = r.left; x < r.right && x < r.left + 64; ++x) {
                     COLORREF c2 = GetPixel(dc, x, y);
                     const char* n = c2 == RGB(0, 0, 0)                     ? "K"

@@ -5,7 +5,7 @@
 #include <cstdio>
 static HWND g;
 static int cbcount;
-static void CALLBACK cb(HWND h, UINT m, UINT_PTR id, DWORD t) {
+static void CALLBACK cb(HWND h, UINT m, UINT_PTR id, DWORD) {
     printf("cb h=%d m=0x%x id=%llx\n", h == g, m, (unsigned long long)id);
     if (++cbcount == 1) printf("  kill in cb=%d\n", KillTimer(h, id));
 }
