@@ -9,6 +9,7 @@ public:
     CEdit() = default;
 
     // The control's own class ("EDIT"); the style should hold WS_CHILD.
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     DWORD GetSel() const { return DWORD(Send(EM_GETSEL)); }
