@@ -706,6 +706,10 @@ TEST_F(X11HostTest, ClipboardTextGoesToAndComesFromAnotherClient) {
 
     ASSERT_EQ(std::system("printf 'from\\nxclip \\342\\202\\254' | xclip -selection clipboard -i"),
               0);
+    // xclip's parent returns before its child has taken the selection over.
+    const unsigned long ours = x11_screen::clipboard_owner();
+    for (int i = 0; i < 100 && x11_screen::clipboard_owner() == ours; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(OpenClipboard(nullptr));
     ASSERT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
     HANDLE got = GetClipboardData(CF_TEXT);

@@ -52,5 +52,7 @@ unsigned long frame_window(unsigned long window, int x, int y, int dx, int dy);
 void move_frame(unsigned long frame, int x, int y);
 // Sets the root's _NET_WORKAREA for one desktop, as a panel's window manager would.
 void set_work_area(int x, int y, int width, int height);
+// The window that owns the CLIPBOARD selection, 0 for none.
+unsigned long clipboard_owner();
 
 } // namespace x11_screen
