@@ -3,6 +3,9 @@
 // the end of win32.h.
 #pragma once
 
+// A part of win32.h, which includes it at its end; on its own it brings the rest first.
+#include "emu/win32.h"
+
 // ---- messages ----------------------------------------------------------------------------
 #define WM_NEXTDLGCTL 0x0028
 #define WM_DRAWITEM 0x002B

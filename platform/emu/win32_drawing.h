@@ -3,6 +3,9 @@
 // Declared from the documented API; the values are Windows' own.
 #pragma once
 
+// A part of win32.h, which includes it at its end; on its own it brings the rest first.
+#include "emu/win32.h"
+
 // ---- system colours ----------------------------------------------------------------
 // COLOR_WINDOW, COLOR_WINDOWTEXT and COLOR_BTNFACE are in win32.h.
 #define COLOR_SCROLLBAR 0

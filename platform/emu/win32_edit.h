@@ -3,6 +3,9 @@
 // caret.cpp, clipboard.cpp, global_memory.cpp).
 #pragma once
 
+// A part of win32.h, which includes it at its end; on its own it brings the rest first.
+#include "emu/win32.h"
+
 // ---- edit control -------------------------------------------------------------------
 #define ES_LEFT 0x0000L
 #define ES_CENTER 0x0001L

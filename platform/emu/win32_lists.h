@@ -2,6 +2,9 @@
 // emulation adds for them. Included at the end of win32.h.
 #pragma once
 
+// A part of win32.h, which includes it at its end; on its own it brings the rest first.
+#include "emu/win32.h"
+
 // Shared with other parts of the subset: defined here only when nobody did before.
 #ifndef WS_EX_CLIENTEDGE
 #define WS_EX_CLIENTEDGE 0x00000200L

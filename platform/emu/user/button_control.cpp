@@ -4,6 +4,7 @@
 // kinds change their check first, then the parent hears BN_CLICKED). Check boxes and radio
 // buttons keep their check in the low bits of the state; a radio button checked gets
 // WS_TABSTOP and loses it unchecked, so Tab reaches the checked one of its group.
+#include "emu/user/control_paint.h"
 #include "emu/user/button_state.h"
 #include "emu/user/system_classes.h"
 #include "emu/user/user_state.h"
@@ -204,21 +205,8 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         on_focus(hwnd, false);
         return 0;
     case WM_ENABLE:
-    case WM_UPDATEUISTATE:
-        if (msg == WM_UPDATEUISTATE) DefWindowProcA(hwnd, msg, wParam, lParam);
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_SETTEXT: {
-        const LRESULT r = DefWindowProcA(hwnd, msg, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return r;
-    }
-    case WM_SETFONT:
-        SetWindowLongPtrA(hwnd, kButtonFontSlot, LONG_PTR(wParam));
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return GetWindowLongPtrA(hwnd, kButtonFontSlot);
     case WM_GETDLGCODE:
         return dialog_code(hwnd);
     case BM_GETCHECK:
@@ -242,6 +230,8 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
         return 0;
     }
+    LRESULT result = 0;
+    if (handle_text_and_font(hwnd, msg, wParam, lParam, kButtonFontSlot, &result)) return result;
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 

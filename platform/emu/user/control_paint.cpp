@@ -51,4 +51,28 @@ unsigned hidden_cues(HWND control) {
     return unsigned(SendMessageA(control, WM_QUERYUISTATE, 0, 0));
 }
 
+bool handle_text_and_font(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, int font_slot,
+                          LRESULT* result) {
+    switch (msg) {
+    case WM_UPDATEUISTATE:
+        DefWindowProcA(hwnd, msg, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        *result = 0;
+        return true;
+    case WM_SETTEXT:
+        *result = DefWindowProcA(hwnd, msg, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return true;
+    case WM_SETFONT:
+        SetWindowLongPtrA(hwnd, font_slot, LONG_PTR(wParam));
+        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
+        *result = 0;
+        return true;
+    case WM_GETFONT:
+        *result = GetWindowLongPtrA(hwnd, font_slot);
+        return true;
+    }
+    return false;
+}
+
 } // namespace emu::user

@@ -26,6 +26,12 @@ void draw_edges(HDC dc, RECT r, int top_left, int bottom_right);
 // An etched frame: a sunken outer edge around a raised inner one.
 void draw_etched(HDC dc, const RECT& r);
 
+// The messages a text control answers alike: a new text, font (kept in the window's
+// extra bytes at `font_slot`) or keyboard cue repaints it. True, with *result, when `msg`
+// was one of them.
+bool handle_text_and_font(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, int font_slot,
+                          LRESULT* result);
+
 // WM_QUERYUISTATE's flags of the control: UISF_HIDEFOCUS, UISF_HIDEACCEL.
 unsigned hidden_cues(HWND control);
 

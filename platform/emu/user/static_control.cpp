@@ -114,24 +114,11 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         if (style_of(hwnd) & SS_NOTIFY) notify_parent(hwnd, wParam ? STN_ENABLE : STN_DISABLE);
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_UPDATEUISTATE:
-        DefWindowProcA(hwnd, msg, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_SETTEXT: {
-        const LRESULT r = DefWindowProcA(hwnd, msg, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return r;
-    }
-    case WM_SETFONT:
-        SetWindowLongPtrA(hwnd, kFontSlot, LONG_PTR(wParam));
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return GetWindowLongPtrA(hwnd, kFontSlot);
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     }
+    LRESULT result = 0;
+    if (handle_text_and_font(hwnd, msg, wParam, lParam, kFontSlot, &result)) return result;
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
