@@ -83,6 +83,8 @@ def _compare_windows(expected, actual, where, out, e_origin=None, a_origin=None)
                         continue
                 else:
                     ev, av = _relative(ev, e_origin), _relative(av, a_origin)
+            if field == "topmost" and _wine_kept_owned_topmost(e, a, e_origin is None):
+                continue
             if ev != av:
                 out.append("%s.%s: native %s, Wine %s" % (name, field, ev, av))
         _compare_windows(e["children"], a["children"], name + ".children", out,
@@ -115,6 +117,25 @@ def tree_differences(expected, actual, visible_only=True):
         out.append("cursor_shape: native %s, Wine %s" % (expected.get("cursor_shape"),
                                                          actual.get("cursor_shape")))
     return out
+
+
+def _wine_kept_owned_topmost(expected, actual, top_level):
+    """Wine leaves an owned window top-most after HWND_NOTOPMOST; the emulation clears it,
+    as Windows documents. Only where the kit's own state says the program asked for a
+    window that is not top-most: neither pinned nor with its top-most toggle checked."""
+    if not (top_level and "owned-window-stays-topmost" in DELIBERATE and
+            expected.get("owner") is not None and not expected["topmost"] and actual["topmost"]):
+        return False
+    kit = expected.get("kit")
+    if kit is None or kit.get("pinned"):
+        return False
+
+    def toggle_checked(window):
+        state = window.get("kit") or {}
+        if state.get("kind") == "topmost" and state.get("checked"):
+            return True
+        return any(toggle_checked(child) for child in window["children"])
+    return not toggle_checked(expected)
 
 
 def _minimised_kept_active(expected, actual):

@@ -134,6 +134,22 @@ class TreeTest(unittest.TestCase):
         self.assertNotEqual(compare.tree_differences(minimised(-32000, -32000, -31995),
                                                      minimised(0, 744, 6)), [])
 
+    def test_wine_keeping_an_owned_window_topmost_is_deliberate_only_when_asked_off(self):
+        def tree(topmost, owned=True, pinned=False, toggle_checked=False):
+            toggle = window("@", (60, 12, 76, 28), kit={"kind": "topmost",
+                                                       "checked": toggle_checked})
+            popup = window("r", (0, 0, 80, 60), [window("", (2, 10, 78, 30), [toggle])],
+                           topmost=topmost, kit={"class": "CSkinDialog", "pinned": pinned})
+            main = window("m", (100, 0, 200, 60))
+            popup["owner"] = main["hwnd"] if owned else None
+            return {"capture": None, "windows": [popup, main]}
+        self.assertEqual(compare.tree_differences(tree(False), tree(True)), [])
+        for change in ({"owned": False}, {"pinned": True}, {"toggle_checked": True}):
+            self.assertNotEqual(compare.tree_differences(tree(False, **change),
+                                                         tree(True, **change)), [], change)
+        # Native top-most where Wine is not is always a difference.
+        self.assertNotEqual(compare.tree_differences(tree(True), tree(False)), [])
+
 
 class DeliberateTest(unittest.TestCase):
     def test_every_deliberate_difference_names_its_probe(self):
