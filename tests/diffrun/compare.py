@@ -112,8 +112,9 @@ def tree_differences(expected, actual, visible_only=True):
         if _path_of(expected, field) != _path_of(actual, field):
             out.append("%s: native %s, Wine %s" % (field, _path_of(expected, field),
                                                    _path_of(actual, field)))
-    if _pointer_over_program(expected) and expected.get("cursor_shape") != actual.get(
-            "cursor_shape", expected.get("cursor_shape")):
+    if (_pointer_over_program(expected) and not _wine_clipping_shape(expected, actual) and
+            expected.get("cursor_shape") != actual.get("cursor_shape",
+                                                       expected.get("cursor_shape"))):
         out.append("cursor_shape: native %s, Wine %s" % (expected.get("cursor_shape"),
                                                          actual.get("cursor_shape")))
     return out
@@ -138,11 +139,41 @@ def _wine_kept_owned_topmost(expected, actual, top_level):
     return not toggle_checked(expected)
 
 
+def _wine_clipping_shape(expected, actual):
+    """Where Wine's X11 driver shows a shape of its own. A release over another top-level
+    window than the capture holder's shows that window's X cursor until the next move
+    (`wine_shows_x_window_cursor`). After a press on a window that covered the screen, Wine's X11 driver clips the
+    pointer; from the next press on the X server shows the arrow or no shape of the
+    program's at all. The runner marks the native trees from then on (`wine_clips_pointer`)."""
+    if ("wine-x-cursor-after-release" in DELIBERATE and
+            expected.get("wine_shows_x_window_cursor")):
+        return True
+    return ("wine-clipped-pointer-shape" in DELIBERATE and expected.get("wine_clips_pointer")
+            and actual.get("cursor_shape") in ("IDC_ARROW", None))
+
+
 def _minimised_kept_active(expected, actual):
     """Wine keeps a minimised window active where Windows has nothing left active."""
     path = _path_of(actual, "active")
     return ("minimized-window-keeps-activation" in DELIBERATE and expected.get("active") is None
             and path is not None and actual["windows"][path[0]]["minimized"])
+
+
+def top_level_of(tree, hwnd):
+    """Index of the top-level window that is or holds the window `hwnd`, or None."""
+    def holds(window):
+        return window["hwnd"] == hwnd or any(holds(c) for c in window["children"])
+    return next((i for i, w in enumerate(tree["windows"]) if holds(w)), None)
+
+
+def top_level_at(tree, point):
+    """Index of the uppermost shown top-level window under a screen point, or None."""
+    if point is None:
+        return None
+    return next((i for i, w in enumerate(tree["windows"])
+                 if w["visible"] and not w["minimized"] and
+                 w["rect"][0] <= point[0] < w["rect"][2] and w["rect"][1] <= point[1] < w["rect"][3]),
+                None)
 
 
 def _pointer_over_program(tree):

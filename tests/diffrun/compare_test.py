@@ -150,6 +150,28 @@ class TreeTest(unittest.TestCase):
         # Native top-most where Wine is not is always a difference.
         self.assertNotEqual(compare.tree_differences(tree(True), tree(False)), [])
 
+    def test_wine_showing_the_shape_of_its_pointer_clipping_is_deliberate(self):
+        def tree(shape, clipping=True):
+            w = window("m", (0, 0, 50, 50))
+            return {"capture": None, "cursor": [2, 2], "cursor_shape": shape,
+                    "wine_clips_pointer": clipping, "windows": [w]}
+        for wine in ("IDC_ARROW", None):
+            self.assertEqual(compare.tree_differences(tree("IDC_SIZENWSE"), tree(wine)), [])
+            self.assertNotEqual(compare.tree_differences(tree("IDC_SIZENWSE", False),
+                                                         tree(wine, False)), [])
+        self.assertNotEqual(compare.tree_differences(tree("IDC_ARROW"), tree("IDC_SIZENWSE")),
+                            [])
+        released = dict(tree("IDC_SIZENESW", False), wine_shows_x_window_cursor=True)
+        self.assertEqual(compare.tree_differences(released, tree("IDC_SIZENWSE", False)), [])
+
+    def test_top_level_windows_by_handle_and_by_point(self):
+        below = window("b", (0, 0, 100, 100), [window("c", (10, 10, 20, 20))])
+        above = window("a", (50, 50, 80, 80))
+        tree = {"windows": [above, below]}
+        self.assertEqual(compare.top_level_of(tree, below["children"][0]["hwnd"]), 1)
+        self.assertEqual([compare.top_level_at(tree, p) for p in ([60, 60], [5, 5], [200, 5])],
+                         [0, 1, None])
+
 
 class DeliberateTest(unittest.TestCase):
     def test_every_deliberate_difference_names_its_probe(self):

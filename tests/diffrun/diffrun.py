@@ -70,6 +70,28 @@ def key_to_shell(wine, line):
     return False
 
 
+def presses(line):
+    return line.split()[0] in ("down", "rdown", "click", "dblclick")
+
+
+def full_screen(tree):
+    """Whether a window covers the whole screen: a press on it makes Wine's X11 driver clip
+    the pointer (a deliberate difference of the pointer's shape)."""
+    full = [0, 0] + list(tree["screen"])
+    return any(w["visible"] and not w["minimized"] and w["rect"] == full
+               for w in tree["windows"])
+
+
+def released_over_another_window(line, before):
+    """Whether the line lets go of a button held by one top-level window over another:
+    Wine's X server then shows that window's own X cursor until the next move (a deliberate
+    difference of the pointer's shape)."""
+    if line.split()[0] not in ("up", "rup") or before.get("capture") is None:
+        return False
+    holder = compare.top_level_of(before, before["capture"])
+    return holder is not None and holder != compare.top_level_at(before, before.get("cursor"))
+
+
 class Difference(Exception):
     pass
 
@@ -133,10 +155,19 @@ def run_seed(seed, args, native, wine, lines=None):
     subprocess.run(["xdotool", "mouseup", "3", "mouseup", "1"] + POINTER_PARK.replace("move", "mousemove").split(),
                    check=True)
     wine.start()
+    # Wine's pointer clipping: begun by a press on a window covering the screen, and
+    # showing its own shape from the next press on.
+    clip_began = clip_shows = False
     try:
         for step, (tree, png) in enumerate(states):
             t = time.monotonic()
             if step:
+                line = lines[step - 1]
+                clip_shows = clip_shows or (clip_began and presses(line))
+                clip_began = clip_began or (presses(line) and full_screen(states[step - 1][0]))
+                tree["wine_clips_pointer"] = clip_shows
+                tree["wine_shows_x_window_cursor"] = released_over_another_window(
+                    line, states[step - 1][0])
                 if not key_to_shell(wine, lines[step - 1]):
                     wine.play(lines[step - 1])
                 if lines[step - 1].startswith("wait"):

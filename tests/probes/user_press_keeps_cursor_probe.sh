@@ -1,38 +1,31 @@
 #!/usr/bin/env bash
 # Runs user_press_keeps_cursor_probe.exe under Wine on a private Xvfb screen, the pointer
-# driven by xdotool, and prints the shape the X server shows after each step.
-#   user_press_keeps_cursor_probe.sh PROBE.exe PREFIX_DIR
+# driven by xdotool, and prints the shape the X server shows after each step. With
+# "fullscreen" the probe's window first covers the screen and shrinks on a double-click;
+# with "owner" the drag ends over the dialog's disabled owner.
+#   user_press_keeps_cursor_probe.sh PROBE.exe PREFIX_DIR [fullscreen|owner]
 set -uo pipefail
-exe=${1:?usage}; prefix=${2:?usage}
+exe=${1:?usage}; prefix=${2:?usage}; mode=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine/wine_session.sh"
 wine_session_require xdotool || exit 77
 wine_session_start "$prefix" >/dev/null || exit 1
 trap wine_session_stop EXIT
-shape() {
-  /usr/bin/python3 - "$1" <<'PY'
-import ctypes, sys
-class Image(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
-                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
-                ("serial", ctypes.c_ulong), ("pixels", ctypes.c_void_p), ("atom", ctypes.c_ulong),
-                ("name", ctypes.c_char_p)]
-x = ctypes.CDLL("libX11.so.6"); xfixes = ctypes.CDLL("libXfixes.so.3")
-x.XOpenDisplay.restype = ctypes.c_void_p
-xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(Image)
-xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
-print("X shows %s: %s" % (sys.argv[1], xfixes.XFixesGetCursorImage(x.XOpenDisplay(None)).contents.name))
-PY
-}
+shape() { /usr/bin/python3 "$here/x_cursor_name.py" "$1"; }
 out=$(mktemp)
-wine "$exe" 2>/dev/null >"$out" &
+wine "$exe" $mode 2>/dev/null >"$out" &
 probe=$!
 for _ in $(seq 200); do grep -q ready "$out" && break; sleep 0.05; done
+if [ "$mode" = fullscreen ]; then
+  xdotool mousemove 700 300 click --repeat 2 --delay 80 1; sleep 0.7
+fi
 xdotool mousemove 100 20; sleep 0.7
 xdotool mousemove 20 395; sleep 0.6; shape "resting"
 xdotool mousedown 1; sleep 0.5; shape "after the press"
-xdotool mousemove 310 210; sleep 0.5; shape "during the drag"
-xdotool mouseup 1; sleep 0.5
+if [ "$mode" = owner ]; then to=(800 600) back=(810 610); else to=(310 210) back=(300 205); fi
+xdotool mousemove "${to[@]}"; sleep 0.5; shape "during the drag"
+xdotool mouseup 1; sleep 0.5; shape "after the release"
+xdotool mousemove "${back[@]}"; sleep 0.5; shape "moved after the release"
 wait $probe
 tr -d '\r' <"$out" | grep -v '^ready$'
 rm -f "$out"

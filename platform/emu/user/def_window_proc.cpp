@@ -22,12 +22,38 @@ LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM
 
 namespace {
 
+// The standard cursor DefWindowProc shows for a hit code outside the client area.
+WORD frame_cursor_id(SHORT hit) {
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT:
+        return 32644; // IDC_SIZEWE
+    case HTTOP:
+    case HTBOTTOM:
+        return 32645; // IDC_SIZENS
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        return 32642; // IDC_SIZENWSE
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return 32643; // IDC_SIZENESW
+    default:
+        return 32512; // IDC_ARROW
+    }
+}
+
 LRESULT on_set_cursor(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     Window* w = find(hwnd);
     // The parent gets the first say, as on Windows.
     if (w->is_child() && SendMessageA(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
     w = find(hwnd);
-    if (!w || SHORT(LOWORD(lParam)) != HTCLIENT) return FALSE;
+    if (!w) return FALSE;
+    const SHORT hit = SHORT(LOWORD(lParam));
+    if (hit != HTCLIENT) {
+        // Outside the client area (or over a disabled window) the shape is the frame's.
+        SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(frame_cursor_id(hit))));
+        return FALSE;
+    }
     WindowClass* c = find_class(w->class_atom);
     if (c && c->info.hCursor) {
         SetCursor(c->info.hCursor);

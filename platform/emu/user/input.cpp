@@ -17,17 +17,29 @@ namespace emu::user {
 
 namespace {
 
-bool enabled_chain(HWND hwnd) {
+// The outermost disabled window among a window and its ancestors, or null: the search for
+// the window under the pointer ends there.
+HWND disabled_ancestor(HWND hwnd) {
+    HWND found = nullptr;
     for (Window* w = find(hwnd); w; w = w->is_child() ? find(w->parent) : nullptr)
-        if (w->style & WS_DISABLED) return false;
-    return true;
+        if (w->style & WS_DISABLED) found = w->handle;
+    return found;
 }
 
 HWND route(RawInput& e) {
     if (e.is_key()) return route_key(e);
     if (HWND c = state().capture; find(c)) return c;
     HWND h = window_at(e.pt);
-    return h && enabled_chain(h) ? h : nullptr;
+    return h && !disabled_ancestor(h) ? h : nullptr;
+}
+
+// Observed under Wine: over a disabled window the mouse message is dropped, but that window
+// hears WM_SETCURSOR with HTERROR, and DefWindowProc shows the arrow.
+void tell_disabled_window_under_pointer(const RawInput& e) {
+    if (e.is_key() || state().capture) return;
+    if (HWND disabled = disabled_ancestor(window_at(e.pt)))
+        SendMessageA(disabled, WM_SETCURSOR, WPARAM(disabled),
+                     MAKELPARAM(WORD(HTERROR), e.message));
 }
 
 bool is_double_click(const RawInput& e, HWND target) {
@@ -84,6 +96,7 @@ bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
             // Over no window the pointer's shape is the host's business; a key with no
             // active window is lost.
             input.erase(input.begin() + long(i));
+            tell_disabled_window_under_pointer(e);
             continue;
         }
         const bool dbl = is_double_click(e, target);

@@ -246,6 +246,25 @@ TEST_F(Input, DisabledWindowsAndTheirChildrenGetNoMouseInput) {
     EXPECT_TRUE(EnableWindow(top, TRUE)); // it was disabled
 }
 
+TEST_F(Input, ADisabledWindowUnderThePointerHearsOnlySetCursorWithHtError) {
+    EnableWindow(top, FALSE);
+    for (POINT over : {POINT{300, 250}, POINT{150, 150}}) { // the window, its enabled child
+        SetCursor(LoadCursorA(nullptr, IDC_SIZENS));
+        rec.Clear();
+        emu::inject_mouse_move(over);
+        emu::inject_mouse_button(MouseButton::left, true);
+        Pump();
+        EXPECT_TRUE(SameSequence({"top WM_SETCURSOR", "top WM_SETCURSOR"}, rec.Lines()));
+        ASSERT_EQ(2u, rec.log.size());
+        EXPECT_EQ(WPARAM(top), rec.log[0].wParam);
+        EXPECT_EQ(MAKELPARAM(WORD(HTERROR), WM_MOUSEMOVE), rec.log[0].lParam);
+        EXPECT_EQ(MAKELPARAM(WORD(HTERROR), WM_LBUTTONDOWN), rec.log[1].lParam);
+        EXPECT_EQ(32512, emu::current_cursor_id()); // DefWindowProc's arrow
+        emu::inject_mouse_button(MouseButton::left, false);
+        Pump();
+    }
+}
+
 TEST_F(Input, SetCursorMessageAndClassCursor) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     emu::inject_mouse_move(POINT{150, 150});
