@@ -17,28 +17,38 @@ namespace emu::user {
 
 namespace {
 
-// The outermost disabled window among a window and its ancestors, or null: the search for
-// the window under the pointer ends there.
-HWND disabled_ancestor(HWND hwnd) {
-    HWND found = nullptr;
-    for (Window* w = find(hwnd); w; w = w->is_child() ? find(w->parent) : nullptr)
-        if (w->style & WS_DISABLED) found = w->handle;
-    return found;
+// Without capture a mouse event goes to the first window under the pointer that does not
+// answer WM_NCHITTEST with HTTRANSPARENT (a static label, a group box): the windows beneath
+// it get their turn. A disabled window ends the search and takes nothing.
+void hit_test(RawInput& e) {
+    if (e.hit_tested) return;
+    e.hit_tested = true;
+    for (HWND h : windows_under(e.pt)) {
+        if (!find(h)) continue;
+        if (find(h)->style & WS_DISABLED) {
+            e.disabled_window = h;
+            return;
+        }
+        LRESULT hit = SendMessageA(h, WM_NCHITTEST, 0, MAKELPARAM(e.pt.x, e.pt.y));
+        if (hit == HTTRANSPARENT || !find(h)) continue;
+        e.hit_window = h;
+        e.hit = hit;
+        return;
+    }
 }
 
 HWND route(RawInput& e) {
     if (e.is_key()) return route_key(e);
     if (HWND c = state().capture; find(c)) return c;
-    HWND h = window_at(e.pt);
-    return h && !disabled_ancestor(h) ? h : nullptr;
+    hit_test(e);
+    return find(e.hit_window) ? e.hit_window : nullptr;
 }
 
 // Observed under Wine: over a disabled window the mouse message is dropped, but that window
 // hears WM_SETCURSOR with HTERROR, and DefWindowProc shows the arrow.
 void tell_disabled_window_under_pointer(const RawInput& e) {
-    if (e.is_key() || state().capture) return;
-    if (HWND disabled = disabled_ancestor(window_at(e.pt)))
-        SendMessageA(disabled, WM_SETCURSOR, WPARAM(disabled),
+    if (!e.is_key() && !state().capture && find(e.disabled_window))
+        SendMessageA(e.disabled_window, WM_SETCURSOR, WPARAM(e.disabled_window),
                      MAKELPARAM(WORD(HTERROR), e.message));
 }
 
@@ -90,8 +100,8 @@ void queue(const RawInput& e) {
 bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) {
     auto& input = state().input;
     for (size_t i = 0; i < input.size();) {
+        HWND target = route(input[i]);
         RawInput e = input[i];
-        HWND target = route(e);
         if (!target) {
             // Over no window the pointer's shape is the host's business; a key with no
             // active window is lost.
@@ -120,7 +130,7 @@ bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
         remember_click(e, target, dbl);
         if (target == state().capture) state().capture_took_mouse = true;
         if (!state().capture) {
-            LRESULT hit = SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(e.pt.x, e.pt.y));
+            const LRESULT hit = e.hit;
             if (find(target))
                 SendMessageA(target, WM_SETCURSOR, WPARAM(target), MAKELPARAM(WORD(hit), message));
             // Outside the client area a frame hears the non-client message, screen

@@ -105,6 +105,12 @@ struct RawInput {
     // Key presses: the UTF-8 text the host's layout typed with it; none when the host did
     // not say, and TranslateMessage falls back to the US layout.
     std::optional<std::string> text = std::nullopt;
+    // Mouse events without capture: the window that takes it and its WM_NCHITTEST answer,
+    // asked once, when the event is first looked at (input.cpp).
+    bool hit_tested = false;
+    HWND hit_window = nullptr; // null: a disabled window or nothing is under the pointer
+    HWND disabled_window = nullptr;
+    LRESULT hit = 0;
 
     bool is_key() const { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 };
@@ -187,6 +193,10 @@ bool owner_is_topmost(const Window& w);
 std::vector<HWND> owned_windows_of(HWND owner);
 // The deepest visible window under a screen point (enabled or not), or null.
 HWND window_at(POINT screen);
+// Every visible window under a screen point in the order the mouse looks for its target:
+// front to back, each window's children before it; a disabled window's children are left
+// out, since a disabled window ends the search.
+std::vector<HWND> windows_under(POINT screen);
 
 // Painting (paint.cpp, visible_region.cpp).
 enum class ChildMode { none, unclipped, all };

@@ -164,6 +164,34 @@ static HWND hit_child(const Window& w, POINT client) {
     return nullptr;
 }
 
+static void collect_under(HWND hwnd, POINT client, std::vector<HWND>& out) {
+    Window* w = find(hwnd);
+    if (!(w->style & WS_DISABLED)) {
+        for (HWND h : w->children) {
+            Window* c = find(h);
+            if (!c || !(c->style & WS_VISIBLE) || !contains(c->rect, client)) continue;
+            collect_under(h,
+                          POINT{client.x - c->rect.left - c->frame.left,
+                                client.y - c->rect.top - c->frame.top},
+                          out);
+        }
+    }
+    out.push_back(hwnd);
+}
+
+std::vector<HWND> windows_under(POINT screen) {
+    std::vector<HWND> out;
+    for (HWND h : state().top_levels) {
+        Window* w = find(h);
+        if (!w || !is_visible(*w) || !contains(w->rect, screen)) continue;
+        collect_under(
+            h,
+            POINT{screen.x - w->rect.left - w->frame.left, screen.y - w->rect.top - w->frame.top},
+            out);
+    }
+    return out;
+}
+
 HWND window_at(POINT screen) {
     for (HWND h : state().top_levels) {
         Window* w = find(h);

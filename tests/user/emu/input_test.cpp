@@ -265,6 +265,39 @@ TEST_F(Input, ADisabledWindowUnderThePointerHearsOnlySetCursorWithHtError) {
     }
 }
 
+TEST_F(Input, HtTransparentPassesTheMouseToTheWindowsBeneath) {
+    // A pane over the child and part of the top window, created last so it lies beneath
+    // the child's sibling "glass", which answers HTTRANSPARENT (as a label does).
+    HWND pane = rec.Create("pane", WS_CHILD | WS_VISIBLE, 50, 50, 200, 100, top);
+    HWND glass = rec.Create("glass", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, top);
+    SetWindowPos(glass, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(pane, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    rec.on_message = [&](HWND h, UINT m, WPARAM, LPARAM, bool& handled) -> LRESULT {
+        handled = h == glass && m == WM_NCHITTEST;
+        return HTTRANSPARENT;
+    };
+    const struct {
+        POINT at;
+        const char* takes;
+    } cases[] = {
+        {{120, 120}, "child"}, // the child lies above the pane
+        {{250, 220}, "pane"},
+        {{380, 280}, "top"}, // nothing else there: the parent
+    };
+    for (const auto& c : cases) {
+        rec.Clear();
+        Click(c.at.x, c.at.y);
+        const std::string takes = c.takes;
+        EXPECT_TRUE(SameSequence(
+            {takes + " WM_MOUSEMOVE", takes + " WM_LBUTTONDOWN", takes + " WM_LBUTTONUP"}, Mouse()))
+            << c.takes;
+        const std::vector<std::string> asked = rec.Lines({WM_NCHITTEST});
+        ASSERT_EQ(6u, asked.size()) << c.takes; // the glass, then the taker, each event
+        EXPECT_EQ("glass WM_NCHITTEST", asked[0]);
+        EXPECT_EQ(takes + " WM_NCHITTEST", asked[1]);
+    }
+}
+
 TEST_F(Input, SetCursorMessageAndClassCursor) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     emu::inject_mouse_move(POINT{150, 150});
