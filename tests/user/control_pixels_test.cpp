@@ -33,7 +33,11 @@ COLORREF ColourOf(char role) {
     return GetSysColor(COLOR_3DFACE);
 }
 
-INT_PTR CALLBACK PlainDlgProc(HWND, UINT, WPARAM, LPARAM) {
+// The brush the dialog answers WM_CTLCOLORSCROLLBAR with (none: the default look).
+HBRUSH g_scroll_brush = nullptr;
+
+INT_PTR CALLBACK PlainDlgProc(HWND, UINT m, WPARAM, LPARAM) {
+    if (m == WM_CTLCOLORSCROLLBAR) return reinterpret_cast<INT_PTR>(g_scroll_brush);
     return FALSE;
 }
 
@@ -170,6 +174,24 @@ TEST_F(ControlPixels, GroupBoxFrame) {
     EXPECT_TRUE(RowIs(group, 43, "S" + std::string(88, 'S') + "W"));
     EXPECT_TRUE(RowIs(group, 44, std::string(90, 'W')));
     EXPECT_TRUE(RowIs(group, top - 1, std::string(90, '.')));
+}
+
+// A scroll bar control's track is the checkerboard, or the brush its parent answers to
+// WM_CTLCOLORSCROLLBAR with. Runs under Wine too.
+TEST_F(ControlPixels, ScrollBarTrackTakesTheParentsBrush) {
+    HWND bar = Add("SCROLLBAR", SBS_VERT, "", 0, 0, 17, 100);
+    SCROLLINFO si = {sizeof si, SIF_ALL, 0, 100, 10, 0, 0};
+    SetScrollInfo(bar, SB_CTL, &si, TRUE);
+    const struct {
+        int colour; // -1: no brush
+        const char* row;
+    } cases[] = {{-1, ".W.W."}, {COLOR_WINDOWFRAME, "FFFFF"}, {COLOR_3DDKSHADOW, "DDDDD"}};
+    for (const auto& c : cases) {
+        g_scroll_brush = c.colour < 0 ? nullptr : GetSysColorBrush(c.colour);
+        InvalidateRect(bar, nullptr, TRUE);
+        EXPECT_TRUE(RowsAre(bar, 2, 80, {c.row})) << c.colour;
+    }
+    g_scroll_brush = nullptr;
 }
 
 } // namespace

@@ -78,9 +78,15 @@ void arrow_button(HDC dc, const RECT& r, Arrow a, bool pressed, bool disabled) {
     }
 }
 
-void track(HDC dc, const RECT& r, bool pressed) {
+// `brush`: what the parent of a scroll bar control answered to WM_CTLCOLORSCROLLBAR, which
+// fills the track instead of the checkerboard; null for the default look.
+void track(HDC dc, const RECT& r, bool pressed, HBRUSH brush) {
     if (pressed) {
         fill(dc, r.left, r.top, r.right, r.bottom, sys(COLOR_3DDKSHADOW));
+        return;
+    }
+    if (brush) {
+        if (r.right > r.left && r.bottom > r.top) FillRect(dc, &r, brush);
         return;
     }
     fill(dc, r.left, r.top, r.right, r.bottom, sys(COLOR_BTNFACE));
@@ -124,15 +130,21 @@ void draw_scroll_bar(HWND hwnd, HDC dc, int bar, const RECT& r, ScrollPart press
                  pressed == ScrollPart::line_up, up_off);
     arrow_button(dc, span(r, vertical, length - l.arrow, length),
                  vertical ? Arrow::down : Arrow::right, pressed == ScrollPart::line_down, down_off);
+    // Observed under Wine: only scroll bar controls ask their parent for a brush, once
+    // for each time they are drawn; a window's own bars keep the checkerboard.
+    HWND parent = bar == SB_CTL ? GetParent(hwnd) : nullptr;
+    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORSCROLLBAR,
+                                                                  WPARAM(dc), LPARAM(hwnd)))
+                          : nullptr;
     const int track_end = length - l.arrow;
     if (!l.thumb_size) {
-        track(dc, span(r, vertical, l.arrow, track_end), false);
+        track(dc, span(r, vertical, l.arrow, track_end), false, brush);
         return;
     }
-    track(dc, span(r, vertical, l.arrow, l.thumb_pos), pressed == ScrollPart::page_up);
+    track(dc, span(r, vertical, l.arrow, l.thumb_pos), pressed == ScrollPart::page_up, brush);
     raised_box(dc, span(r, vertical, l.thumb_pos, l.thumb_pos + l.thumb_size), false);
     track(dc, span(r, vertical, l.thumb_pos + l.thumb_size, track_end),
-          pressed == ScrollPart::page_down);
+          pressed == ScrollPart::page_down, brush);
 }
 
 } // namespace emu::user
