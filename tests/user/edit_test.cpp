@@ -4,6 +4,7 @@
 #include "user/user_test_support.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -237,3 +238,57 @@ TEST_F(Edit, ClipboardKeys) {
 }
 
 } // namespace
+
+// The vertical scroll bar of a multi-line control follows its lines: range the lines, page
+// the lines shown, position the top line, except while the thumb is dragged.
+TEST_F(Edit, ScrollBarFollowsTheLines) {
+    std::string fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty += "line " + std::to_string(i) + "\r\n";
+    HWND h = Make(ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, "", 150, 120);
+    RECT r{};
+    SendMessageA(h, EM_GETRECT, 0, LPARAM(&r));
+    HDC dc = GetDC(h);
+    HGDIOBJ old = SelectObject(dc, HGDIOBJ(SendMessageA(h, WM_GETFONT, 0, 0)));
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(h, dc);
+    const int shown = int(r.bottom - r.top) / tm.tmHeight;
+    ASSERT_GT(shown, 2);
+    auto bar = [&] {
+        SCROLLINFO si{};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_ALL;
+        GetScrollInfo(h, SB_VERT, &si);
+        const int first = int(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0));
+        return std::vector<int>{si.nMin, si.nMax, int(si.nPage), si.nPos, first};
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::vector<int> want; // min, max, page, position, first line shown
+    } steps[] = {
+        {"empty", [] {}, {0, 0, 1, 0, 0}},
+        {"50 lines", [&] { SetWindowTextA(h, fifty.c_str()); }, {0, 50, shown, 0, 0}},
+        {"EM_LINESCROLL", [&] { SendMessageA(h, EM_LINESCROLL, 0, 10); }, {0, 50, shown, 10, 10}},
+        {"page down",
+         [&] { SendMessageA(h, WM_VSCROLL, SB_PAGEDOWN, 0); },
+         {0, 50, shown, 10 + shown, 10 + shown}},
+        {"thumb dragged",
+         [&] { SendMessageA(h, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 30), 0); },
+         {0, 50, shown, 10 + shown, 30}},
+        {"thumb let go",
+         [&] { SendMessageA(h, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 5), 0); },
+         {0, 50, shown, 5, 5}},
+        {"bottom",
+         [&] { SendMessageA(h, WM_VSCROLL, SB_BOTTOM, 0); },
+         {0, 50, shown, 51 - shown, 51 - shown}},
+        {"2 lines", [&] { SetWindowTextA(h, "a\r\nb"); }, {0, 1, 2, 0, 0}},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(s.want, bar()) << s.step;
+        EXPECT_TRUE(GetWindowLongA(h, GWL_STYLE) & WS_VSCROLL) << s.step << ": the bar stays";
+    }
+}

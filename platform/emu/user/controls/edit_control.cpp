@@ -254,6 +254,14 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case SB_BOTTOM:
             scroll_lines(e, int(e.lines.size()));
             break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            if (msg == EM_SCROLL) break;
+            e.thumb_tracking = LOWORD(wParam) == SB_THUMBTRACK;
+            scroll_lines(e, int(HIWORD(wParam)) - e.first_line);
+            e.thumb_tracking = false;
+            if (LOWORD(wParam) == SB_THUMBPOSITION) update_scroll_bar(e);
+            break;
         }
         return msg == EM_SCROLL ? TRUE : 0;
     }

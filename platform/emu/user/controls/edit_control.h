@@ -26,10 +26,11 @@ struct EditControl {
     // The view, kept by edit_view.cpp.
     std::vector<Line> lines;
     int line_height = 16;
-    int char_width = 8;         // average, for the font margins
-    int first_line = 0;         // multi-line: the top line shown
-    int x_offset = 0;           // pixels scrolled to the left
-    int char_advance[128] = {}; // ASCII widths of the font, 0 until measured
+    int char_width = 8;          // average, for the font margins
+    int first_line = 0;          // multi-line: the top line shown
+    bool thumb_tracking = false; // the scroll bar's thumb is being dragged: it keeps its place
+    int x_offset = 0;            // pixels scrolled to the left
+    int char_advance[128] = {};  // ASCII widths of the font, 0 until measured
     std::vector<std::pair<char32_t, int>> wide_advances;
 
     bool multiline() const { return (style & ES_MULTILINE) != 0; }
@@ -70,6 +71,9 @@ size_t char_at(EditControl& e, POINT pt);     // the position nearest a client p
 void scroll_caret_into_view(EditControl& e);
 void place_caret(EditControl& e);
 void scroll_lines(EditControl& e, int lines);
+// A multi-line control with WS_VSCROLL: the bar's range is the lines, its page the lines
+// shown and its position the top line.
+void update_scroll_bar(EditControl& e);
 void paint(EditControl& e, HDC dc);
 // Would the text, laid out, still fit a control that does not scroll that way?
 bool text_fits(EditControl& e);

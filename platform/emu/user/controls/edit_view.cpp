@@ -84,6 +84,7 @@ int align_offset(const EditControl& e, const Line& line) {
 }
 
 void notify_scroll(EditControl& e, int old_first, int old_x) {
+    if (e.first_line != old_first) update_scroll_bar(e);
     if (e.first_line != old_first) notify(e, EN_VSCROLL);
     if (e.x_offset != old_x) notify(e, EN_HSCROLL);
     if (e.first_line != old_first || e.x_offset != old_x) InvalidateRect(e.hwnd, nullptr, TRUE);
@@ -122,6 +123,20 @@ void relayout(EditControl& e) {
         e.text.text(), e.multiline(), wrap ? std::max<int>(1, f.right - f.left) : 0,
         [&](std::string_view t, size_t at, size_t n) { return advance(e, fdc.dc(), t, at, n); });
     e.first_line = std::min(e.first_line, std::max(0, int(e.lines.size()) - 1));
+    update_scroll_bar(e);
+}
+
+// Observed under Wine: the bar stays, disabled, while everything fits; its position does not
+// follow the text while the thumb is dragged, only when it is let go.
+void update_scroll_bar(EditControl& e) {
+    if (!e.multiline() || !(GetWindowLongA(e.hwnd, GWL_STYLE) & WS_VSCROLL)) return;
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL | (e.thumb_tracking ? 0 : SIF_POS);
+    si.nMax = std::max(0, int(e.lines.size()) - 1);
+    si.nPage = UINT(std::max(1, visible_lines(e)));
+    si.nPos = e.first_line;
+    SetScrollInfo(e.hwnd, SB_VERT, &si, TRUE);
 }
 
 int visible_lines(const EditControl& e) {
