@@ -100,6 +100,16 @@ void register_all() {
         setup.other_windows = others;
         add("drag_step_with_windows/" + std::to_string(others), run_timed, setup);
     }
+    // A high-DPI screen: the same steps at scale 2 (four times the device pixels) beside
+    // scale 1, in the same run.
+    for (Gesture g : {Gesture::drag, Gesture::right, Gesture::bottom})
+        for (double scale : {1.0, 2.0, 1.5}) {
+            ScenarioSetup setup{g, 600, 300};
+            setup.scale = scale;
+            add(std::string("scaled_step/") + name_of(g) + "/600x300/" +
+                    (scale == 1.5 ? "1.5" : std::to_string(int(scale))) + "x",
+                run_timed, setup);
+        }
     for (Gesture g : {Gesture::left, Gesture::right, Gesture::top, Gesture::bottom})
         for (int stride : {1, 2}) {
             ScenarioSetup setup{g, 600, 300, 96, stride};

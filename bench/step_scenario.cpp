@@ -1,6 +1,7 @@
 #include "step_scenario.h"
 
 #include "emu/gdi_internal.h"
+#include "emu/screen_scale.h"
 #include "host/headless/headless_host.h"
 #include "skin/CaptionBar.h"
 #include "skin/CaptionBarLayout.h"
@@ -132,6 +133,7 @@ ScenarioResult run_scenario(const ScenarioSetup& setup) {
     const int screen_w = std::max(1024, kLeft * 2 + setup.width + kSwing * setup.stride + 160);
     const int screen_h = std::max(768, kTop * 2 + setup.height + kSwing * setup.stride + 160);
     host.set_screen(screen_w, screen_h);
+    emu::set_screen_scale(emu::DeviceScale(setup.scale));
 
     CSkinDialog dlg("Benchmark", 2, TRUE, 0, kCaptionStyle, 0);
     SKINDLGTEMPLATE record{};
@@ -191,6 +193,7 @@ ScenarioResult run_scenario(const ScenarioSetup& setup) {
     result.step_cpu_us = std::move(host.step_cpu_us);
     emu::reset_window_system();
     emu::set_host(nullptr);
+    emu::set_screen_scale(emu::DeviceScale());
     return result;
 }
 

@@ -17,6 +17,7 @@ struct ScenarioSetup {
     int stride = 1;            // pixels per step
     int other_windows = 0;     // top-level windows open besides the dialog
     bool count_pixels = false; // compare the dialog's pixels before and after each step
+    double scale = 1.0;        // device pixels per program pixel (a high-DPI screen)
 };
 
 struct ScenarioResult {

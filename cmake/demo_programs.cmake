@@ -2,7 +2,12 @@
 # skinshot, the same program headless.
 skinkit_sources_of(SKINDEMO_SOURCES tools/skindemo)
 if(WIN32)
-  add_executable(skindemo WIN32 $<TARGET_OBJECTS:demo>)
+  # The manifest asks Windows to scale the program's GDI drawing on high-DPI screens.
+  enable_language(RC)
+  add_executable(skindemo WIN32 $<TARGET_OBJECTS:demo>
+                 ${SKINKIT_SOURCE_DIR}/tools/skindemo/skindemo_manifest.rc)
+  # windres looks for the manifest the script names in the include directories.
+  target_include_directories(skindemo PRIVATE ${SKINKIT_SOURCE_DIR}/tools/skindemo)
   target_link_libraries(skindemo PRIVATE skinkit_kit skinkit_platform)
   return()
 endif()

@@ -63,6 +63,11 @@ public:
 private:
     bool outer_;
 };
+// For tests that compare pictures at different scales outside text: each ExtTextOut's
+// box that its text cell and glyphs may have touched, in the program's pixels of the
+// surface, clipped. Empty: none.
+using TextObserver = std::function<void(const Surface&, const RECT&)>;
+void set_text_observer(TextObserver observer);
 // Glyph rasterisations done so far (a cache hit does not count).
 uint64_t glyphs_rasterised();
 

@@ -93,6 +93,12 @@ TEST_F(SkinshotTool, BadCommandLinesExitTwoWithAReason) {
         {"--base-units=100000x100000", "--base-units '100000x100000': each unit must be 1 to"},
         {"--base-units 2147483647x2147483647", "each unit must be 1 to 128"},
         {"--base-units \"$(printf '7x\\033[1m')\"", "got '7x\\x1b[1m'"},
+        {"--scale 0.5", "--scale wants a number from 1 to 8 (e.g. 2 or 1.5), got '0.5'"},
+        {"--scale=9", "--scale wants a number from 1 to 8"},
+        {"--scale 2x", "got '2x'"},
+        {"--scale -2", "got '-2'"},
+        {"--scale nan", "got 'nan'"},
+        {"--scale", "skinshot: --scale needs a value"},
         {"--bogus", "skinshot: unknown option '--bogus'"},
         {"a.txt a.txt", "skinshot: more than one script given ('a.txt')"},
         {"missing.txt", "skinshot: cannot read script 'missing.txt': No such file or directory"},
@@ -181,6 +187,36 @@ TEST_F(SkinshotTool, RunsTheWholeScriptThenClosesTheProgram) {
           "\"class\": \"#32770\"", "\"text\": \"clicks 3, double 1, right 1\"",
           "\"rect\": [100, 100, 300, 220]"})
         EXPECT_NE(json.find(piece), std::string::npos) << "missing " << piece << " in\n" << json;
+}
+
+// At a scale the program and the script keep their coordinates; the shot has the device's
+// pixels: the stand-in's window at 2 x its place, a click in program pixels counted.
+TEST_F(SkinshotTool, AScaledRunShootsDevicePixelsAndKeepsTheProgramsCoordinates) {
+    const struct {
+        const char* scale;
+        int width, height;
+        int first, last; // the window's first and last device column (and its top row)
+    } cases[] = {{"2", 1280, 960, 200, 599}, {"1.5", 960, 720, 150, 449}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const Outcome outcome = standin("click 250 150\nshot shot.png\ndump tree.json\n",
+                                        std::string("--screen 640x480 --scale ") + c.scale);
+        EXPECT_EQ(outcome.status, 0) << outcome.error;
+        emu::Surface shot;
+        std::string error;
+        ASSERT_TRUE(read_png((dir_ / "shot.png").string(), &shot, &error)) << error;
+        EXPECT_EQ(shot.width, c.width);
+        EXPECT_EQ(shot.height, c.height);
+        const int y = c.first; // the window's top row is as far down as its left is across
+        EXPECT_EQ(shot.at(c.first, y), kStandInFace);
+        EXPECT_EQ(shot.at(c.last, y), kStandInFace);
+        EXPECT_EQ(shot.at(c.first - 1, y), kDesktopColour);
+        EXPECT_EQ(shot.at(c.last + 1, y), kDesktopColour);
+        const std::string json = read_file(dir_ / "tree.json");
+        for (const char* piece : {"\"screen\": [640, 480]", "\"rect\": [100, 100, 300, 220]",
+                                  "\"text\": \"clicks 1, double 0, right 0\""})
+            EXPECT_NE(json.find(piece), std::string::npos) << "missing " << piece << "\n" << json;
+    }
 }
 
 TEST_F(SkinshotTool, ProgramEndingBeforeTheScriptIsAnError) {

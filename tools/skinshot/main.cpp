@@ -10,6 +10,7 @@
 #include "options.h"
 
 #include "afx/afxwin.h"
+#include "emu/screen_scale.h"
 #include "host/headless/headless_host.h"
 #include "tools/skinshot/quoted_text.h"
 #include "tools/skinshot/script_parser.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     host.set_screen(options.width, options.height);
     if (options.work_area) host.set_work_area(*options.work_area);
     if (options.base_units) emu::set_system_dialog_units(*options.base_units);
+    emu::set_screen_scale(emu::DeviceScale(options.scale));
 
     // An output that can only fail is refused before the program starts.
     if (const auto bad = headless::check_output_targets(script.commands)) {

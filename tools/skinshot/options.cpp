@@ -3,6 +3,7 @@
 #include "tools/skinshot/quoted_text.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +18,8 @@ constexpr int kMaxBaseUnit = 128;
 
 std::string usage(const std::string& program) {
     return "usage: " + program +
-           " [--screen WxH] [--workarea L,T,R,B] [--base-units XxY] [SCRIPT]\n"
+           " [--screen WxH] [--workarea L,T,R,B] [--base-units XxY] [--scale N]\n"
+           "       [SCRIPT]\n"
            "Runs the program on a virtual screen, feeding it the input script (standard input\n"
            "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
            "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
@@ -34,6 +36,9 @@ std::string usage(const std::string& program) {
            "--base-units sets the system font's dialog base units (each 1 to " +
            std::to_string(kMaxBaseUnit) +
            ").\n"
+           "--scale shows the windows at N device pixels per program pixel (1 to 8, e.g. 2 or\n"
+           "1.5), as a high-DPI desktop does: the program and the script keep their 96-dpi\n"
+           "coordinates, shots are in device pixels (N times the screen's size).\n"
            "With SKINSHOT_FIRST_PAINT_FILE set, the moment of the first paint (CLOCK_MONOTONIC,\n"
            "nanoseconds) is written to that file, for start-up benchmarks.\n";
 }
@@ -57,6 +62,18 @@ bool parse_numbers(const std::string& text, char separator, size_t count, std::v
         ++p;
     }
     return out->size() == count;
+}
+
+// A number from 1 to 8, as plain decimal digits ("2", "1.25").
+bool parse_scale(const std::string& text, double* out) {
+    if (text.empty() || text.size() > 8 ||
+        text.find_first_not_of("0123456789.") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !(value >= 1.0 && value <= 8.0)) return false;
+    *out = value;
+    return true;
 }
 
 bool fail(std::string* error, const std::string& reason) {
@@ -87,7 +104,8 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                 name = arg.substr(0, equals);
                 value = arg.substr(equals + 1);
             }
-            if (name != "--screen" && name != "--workarea" && name != "--base-units")
+            if (name != "--screen" && name != "--workarea" && name != "--base-units" &&
+                name != "--scale")
                 return fail(error, "unknown option " + headless::quoted_for_message(name));
             if (equals == std::string::npos) {
                 if (i + 1 >= argc) return fail(error, name + " needs a value");
@@ -105,6 +123,10 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                 options->width = n[0];
                 options->height = n[1];
                 options->screen_given = true;
+            } else if (name == "--scale") {
+                if (!parse_scale(value, &options->scale))
+                    return fail(error, "--scale wants a number from 1 to 8 (e.g. 2 or 1.5), got " +
+                                           headless::quoted_for_message(value));
             } else if (name == "--base-units") {
                 std::vector<int> n;
                 if (!parse_numbers(value, 'x', 2, &n) || n[0] < 1 || n[1] < 1)

@@ -15,6 +15,7 @@ struct Options {
     bool screen_given = false;      // --screen was on the command line
     std::optional<RECT> work_area;  // default: the screen less the task bar
     std::optional<SIZE> base_units; // dialog base units; default the emulation's 8 x 16
+    double scale = 1.0;             // device pixels per program pixel
     std::string script = "-";       // "-": standard input
     bool help = false;
 };

@@ -1,6 +1,7 @@
 // A 32-bit pixel surface: the backing store of one top-level window, or of a screen.
 #pragma once
 
+#include "emu/common/device_scale.h"
 #include "emu/common/dirty_boxes.h"
 #include "emu/common/pixel_memory.h"
 
@@ -30,6 +31,7 @@ using PixelVector = std::vector<uint32_t, UninitialisedAllocator<uint32_t>>;
 
 // Pixels are 0x00RRGGBB (note: COLORREF is 0x00BBGGRR).
 struct Surface {
+    // Device pixels: the program's pixels times `scale`.
     int width = 0;
     int height = 0;
     // Rows lie `stride` pixels apart (at least `width`): a window's surface keeps its
@@ -38,6 +40,8 @@ struct Surface {
     PixelVector pixels;
     // What was drawn since the host last presented. Drawing primitives add to it.
     DirtyBoxes dirty;
+    // Drawing maps the program's coordinates to this surface's pixels by it.
+    DeviceScale scale;
 
     Surface() = default;
     Surface(int w, int h, uint32_t fill = 0)
@@ -53,6 +57,9 @@ struct Surface {
             out.insert(out.end(), row(y), row(y) + width);
         return out;
     }
+    // The size in the program's pixels.
+    int logical_width() const { return scale.length_to_logical(width); }
+    int logical_height() const { return scale.length_to_logical(height); }
     void mark_dirty(int l, int t, int r, int b) { dirty.add(l, t, r, b); }
     void clear_dirty() { dirty.clear(); }
 };

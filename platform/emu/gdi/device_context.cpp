@@ -63,7 +63,7 @@ int region_type(const Region& r) {
 
 Region clip_within_surface(const Surface& s, const Region& clip) {
     Region r = clip;
-    r.intersect(RECT{0, 0, s.width, s.height});
+    r.intersect(RECT{0, 0, s.logical_width(), s.logical_height()});
     return r;
 }
 

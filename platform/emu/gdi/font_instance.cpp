@@ -64,7 +64,7 @@ std::shared_ptr<FontInstance> FontInstance::get(const LOGFONTA& lf) {
     return slot;
 }
 
-FontInstance::FontInstance(const LOGFONTA& lf) {
+FontInstance::FontInstance(const LOGFONTA& lf) : logfont_(lf) {
     antialiased_ = wants_antialiasing(lf.lfQuality);
     FaceFile file = match_face(lf);
     FT_Face face = nullptr;
@@ -144,6 +144,19 @@ void FontInstance::set_metrics(const LOGFONTA& lf, bool fixed_pitch) {
     tm.tmAveCharWidth = lf.lfWidth > 0 ? lf.lfWidth : std::lround(natural_average);
     tm.tmMaxCharWidth = std::lround(face->max_advance_width * em * stretch / upem);
     FT_Set_Char_Size(face, std::lround(em * stretch * 64), std::lround(em * 64), 72, 72);
+}
+
+FontInstance& FontInstance::at_scale(double factor) {
+    if (factor == 1.0) return *this;
+    if (!scaled_ || scaled_factor_ != factor) {
+        LOGFONTA lf = logfont_;
+        const LONG height = lf.lfHeight ? lf.lfHeight : kDefaultCellHeight;
+        lf.lfHeight = std::lround(height * factor);
+        lf.lfWidth = std::lround(lf.lfWidth * factor);
+        scaled_ = get(lf);
+        scaled_factor_ = factor;
+    }
+    return *scaled_;
 }
 
 const Glyph& FontInstance::glyph(uint32_t codepoint) {

@@ -45,6 +45,10 @@ public:
     const std::string& face_name() const { return face_name_; }
     bool antialiased() const { return antialiased_; }
     const Glyph& glyph(uint32_t codepoint);
+    // The same logical font `factor` times as large, whose glyphs a surface at that scale
+    // draws (this instance itself at factor 1). Its metrics are the device's: the text is
+    // still laid out by this instance's.
+    FontInstance& at_scale(double factor);
 
 private:
     Glyph rasterise(uint32_t codepoint);
@@ -56,6 +60,9 @@ private:
     bool antialiased_ = false;
     bool synthetic_bold_ = false;
     TEXTMETRICA metrics_{};
+    LOGFONTA logfont_{};
+    double scaled_factor_ = 1.0;
+    std::shared_ptr<FontInstance> scaled_;
     std::array<std::unique_ptr<Glyph>, 256> latin_;
     std::unordered_map<uint32_t, Glyph> others_;
 };

@@ -40,6 +40,10 @@ void draw_diagonal(Dc& dc, POINT from, POINT to, uint32_t pixel) {
             const int n = n0 + ceil_div(2 * i * dn - steps, 2LL * steps);
             if (n < nlo || n >= nhi) continue;
             const int x = x_major ? m : n, y = x_major ? n : m;
+            if (!dc.surface->scale.unit()) {
+                fill_logical(*dc.surface, RECT{x, y, x + 1, y + 1}, pixel);
+                continue;
+            }
             dc.surface->row(y)[x] = pixel;
             ++count;
             if (writes_observed()) observe_drawn(*dc.surface, RECT{x, y, x + 1, y + 1});
@@ -142,7 +146,8 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     if (!dc) return CLR_INVALID;
     POINT p{x + dc->origin.x, y + dc->origin.y};
     if (!dc->clip.contains(p)) return CLR_INVALID;
-    return colorref_from_pixel(dc->surface->at(p.x, p.y));
+    const DeviceScale& scale = dc->surface->scale;
+    return colorref_from_pixel(dc->surface->at(scale.to_device(p.x), scale.to_device(p.y)));
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
@@ -150,6 +155,6 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (!dc) return CLR_INVALID;
     POINT p{x + dc->origin.x, y + dc->origin.y};
     if (!dc->clip.contains(p)) return CLR_INVALID;
-    fill_clipped(*dc->surface, RECT{p.x, p.y, p.x + 1, p.y + 1}, pixel_from_colorref(color));
+    fill_logical(*dc->surface, RECT{p.x, p.y, p.x + 1, p.y + 1}, pixel_from_colorref(color));
     return color & 0xFFFFFF;
 }

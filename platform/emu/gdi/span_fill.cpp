@@ -41,18 +41,26 @@ void fill_clipped(Surface& s, const RECT& r, uint32_t pixel) {
 
 void fill_rect(Dc& dc, const RECT& r, uint32_t pixel) {
     if (rect_empty(r)) return;
+    const DeviceScale& scale = dc.surface->scale;
     for (const RECT& c : dc.clip.rects()) {
         RECT part = rect_intersection(r, c);
-        if (!rect_empty(part)) fill_clipped(*dc.surface, part, pixel);
+        if (rect_empty(part)) continue;
+        if (!scale.unit()) part = scale.to_device(part);
+        fill_clipped(*dc.surface, part, pixel);
     }
+}
+
+void fill_logical(Surface& s, const RECT& r, uint32_t pixel) {
+    fill_clipped(s, s.scale.unit() ? r : s.scale.to_device(r), pixel);
 }
 
 void xor_rect(Dc& dc, const RECT& r, uint32_t mask) {
     if (rect_empty(r)) return;
     for (const RECT& c : dc.clip.rects()) {
-        const RECT part = rect_intersection(r, c);
+        RECT part = rect_intersection(r, c);
         if (rect_empty(part)) continue;
         Surface& s = *dc.surface;
+        if (!s.scale.unit()) part = s.scale.to_device(part);
         for (int y = part.top; y < part.bottom; ++y) {
             uint32_t* row = s.row(y);
             for (int x = part.left; x < part.right; ++x)

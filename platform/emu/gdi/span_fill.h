@@ -19,9 +19,14 @@ inline RECT rect_intersection(const RECT& a, const RECT& b) {
                 std::min(a.bottom, b.bottom)};
 }
 
-// Rows of the surface filled with one value. The rectangle is clipped and non-empty.
+// Rows of the surface filled with one value. The rectangle is in device pixels, clipped
+// and non-empty.
 void fill_clipped(Surface& s, const RECT& r, uint32_t pixel);
+// The same for a clipped, non-empty rectangle of the program's pixels.
+void fill_logical(Surface& s, const RECT& r, uint32_t pixel);
 
+// Surface coordinates below are the program's (96-dpi) pixels; the surface's scale maps
+// them to its device pixels.
 // Fills `r` (surface coordinates) wherever the DC's clip allows.
 void fill_rect(Dc& dc, const RECT& r, uint32_t pixel);
 

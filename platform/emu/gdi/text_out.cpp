@@ -38,6 +38,7 @@ uint32_t next_codepoint(const unsigned char* s, int n, int* i) {
 struct PlacedGlyph {
     const Glyph* glyph;
     int x; // pen position, logical
+    uint32_t codepoint;
 };
 
 // Lays out a string; returns its advance width.
@@ -47,8 +48,9 @@ int layout(FontInstance& font, LPCSTR text, int count, const INT* dx,
     int pen = 0;
     for (int i = 0; i < count;) {
         const int start = i;
-        const Glyph& g = font.glyph(next_codepoint(s, count, &i));
-        if (out) out->push_back(PlacedGlyph{&g, pen});
+        const uint32_t cp = next_codepoint(s, count, &i);
+        const Glyph& g = font.glyph(cp);
+        if (out) out->push_back(PlacedGlyph{&g, pen, cp});
         pen += dx ? dx[start] : g.advance;
     }
     return pen;
@@ -87,6 +89,61 @@ void draw_glyph(Surface& s, const Glyph& g, int gx, int gy, const RECT& c, uint3
     }
     count_pixels(written);
     s.mark_dirty(box.left, box.top, box.right, box.bottom);
+}
+
+TextObserver g_text_observer;
+
+RECT united(const RECT& a, const RECT& b) {
+    if (rect_empty(a)) return b;
+    if (rect_empty(b)) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+// Tells the text observer what this call's text may have touched: the cell and every
+// glyph's box, at scale 1 and at the surface's scale, within the call's clip.
+void observe_text(const Surface& s, FontInstance& font, const std::vector<PlacedGlyph>& placed,
+                  const RECT& cell, int baseline, const std::vector<RECT>& clip) {
+    const DeviceScale& scale = s.scale;
+    FontInstance& device_font = font.at_scale(scale.factor());
+    RECT box = cell;
+    for (const PlacedGlyph& p : placed) {
+        const Glyph& g = *p.glyph;
+        const int x = cell.left + p.x;
+        box = united(box, RECT{x + g.left, baseline - g.top, x + g.left + g.width,
+                               baseline - g.top + g.height});
+        const Glyph& d = device_font.glyph(p.codepoint);
+        const int dx = scale.to_device(x) + d.left, dy = scale.to_device(baseline) - d.top;
+        box = united(box, RECT{scale.to_logical(dx), scale.to_logical(dy),
+                               scale.to_logical(dx + d.width - 1) + 1,
+                               scale.to_logical(dy + d.height - 1) + 1});
+    }
+    RECT bounds{0, 0, 0, 0};
+    for (const RECT& r : clip)
+        bounds = united(bounds, r);
+    box = rect_intersection(box, bounds);
+    if (!rect_empty(box)) g_text_observer(s, box);
+}
+
+// The laid-out glyphs on a surface of device pixels: each at its logical pen position
+// mapped to the device, drawn from the font rasterised at the surface's scale, so the text
+// keeps its 96-dpi layout and its shapes stay sharp.
+void draw_scaled(Surface& s, FontInstance& font, const std::vector<PlacedGlyph>& placed, int left,
+                 int baseline, const std::vector<RECT>& clip, uint32_t ink) {
+    const DeviceScale& scale = s.scale;
+    FontInstance& device_font = font.at_scale(scale.factor());
+    static std::vector<RECT> device_clip;
+    device_clip.clear();
+    for (const RECT& r : clip)
+        device_clip.push_back(scale.to_device(r));
+    const int device_baseline = scale.to_device(baseline);
+    for (const PlacedGlyph& p : placed) {
+        const Glyph& g = device_font.glyph(p.codepoint);
+        if (g.runs.empty()) continue;
+        const int pen = scale.to_device(left + p.x);
+        for (const RECT& r : device_clip)
+            draw_glyph(s, g, pen + g.left, device_baseline - g.top, r, ink);
+    }
 }
 
 } // namespace
@@ -160,11 +217,18 @@ BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR
         const RECT cell{left, top, left + width, top + tm.tmHeight};
         for (const RECT& r : clip) {
             RECT part = rect_intersection(cell, r);
-            if (!rect_empty(part)) fill_clipped(*dc->surface, part, bk);
+            if (!rect_empty(part)) fill_logical(*dc->surface, part, bk);
         }
     }
     const uint32_t ink = pixel_from_colorref(dc->attr.text_color);
     const int baseline = top + tm.tmAscent;
+    if (g_text_observer)
+        observe_text(*dc->surface, font, placed, RECT{left, top, left + width, top + tm.tmHeight},
+                     baseline, clip);
+    if (!dc->surface->scale.unit()) {
+        draw_scaled(*dc->surface, font, placed, left, baseline, clip, ink);
+        return TRUE;
+    }
     for (const PlacedGlyph& p : placed) {
         const Glyph& g = *p.glyph;
         if (g.runs.empty()) continue;
@@ -172,6 +236,10 @@ BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR
             draw_glyph(*dc->surface, g, left + p.x + g.left, baseline - g.top, r, ink);
     }
     return TRUE;
+}
+
+void emu::gdi::set_text_observer(TextObserver observer) {
+    g_text_observer = std::move(observer);
 }
 
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {

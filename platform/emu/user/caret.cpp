@@ -35,8 +35,9 @@ void invert() {
                      o.y + g_caret.pos.y + g_caret.height});
     area.intersect(visible_region(*w));
     Surface& s = *top->surface;
-    area.intersect(RECT{0, 0, s.width, s.height});
-    for (const RECT& r : area.rects()) {
+    area.intersect(RECT{0, 0, s.logical_width(), s.logical_height()});
+    for (const RECT& logical : area.rects()) {
+        const RECT r = s.scale.to_device(logical);
         for (int y = r.top; y < r.bottom; ++y) {
             uint32_t* row = s.row(y);
             for (int x = r.left; x < r.right; ++x)

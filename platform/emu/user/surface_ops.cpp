@@ -2,6 +2,7 @@
 // and moving a child carries its pixels along.
 #include "emu/gdi_internal.h"
 #include "emu/host.h"
+#include "emu/screen_scale.h"
 #include "emu/user/user_state.h"
 
 #include <algorithm>
@@ -56,9 +57,12 @@ std::unique_ptr<Surface> make_window_surface(int width, int height) {
     // costs address space only.
     const RECT screen = host().screen_rect();
     auto s = std::make_unique<Surface>();
-    s->width = std::max(width, 0), s->height = std::max(height, 0);
-    s->stride = std::max(s->width, int(screen.right - screen.left));
-    s->pixels.reserve(size_t(s->stride) * std::max(s->height, int(screen.bottom - screen.top)));
+    s->scale = screen_scale();
+    s->width = s->scale.to_device(std::max(width, 0));
+    s->height = s->scale.to_device(std::max(height, 0));
+    s->stride = std::max(s->width, s->scale.to_device(int(screen.right - screen.left)));
+    s->pixels.reserve(size_t(s->stride) *
+                      std::max(s->height, s->scale.to_device(int(screen.bottom - screen.top))));
     s->pixels.resize(size_t(s->stride) * s->height);
     clear(*s, 0, 0, s->width, s->height);
     return s;
@@ -67,7 +71,8 @@ std::unique_ptr<Surface> make_window_surface(int width, int height) {
 void resize_surface(Window& w, bool clear_exposed) {
     if (!w.surface || (w.style & WS_MINIMIZE)) return;
     Surface& s = *w.surface;
-    const int width = std::max(w.width(), 0), height = std::max(w.height(), 0);
+    const int logical_width = std::max(w.width(), 0), logical_height = std::max(w.height(), 0);
+    const int width = s.scale.to_device(logical_width), height = s.scale.to_device(logical_height);
     if (s.width == width && s.height == height) return;
     // In place, so device contexts still open on it keep a valid target.
     make_room(s, width, height);
@@ -80,7 +85,7 @@ void resize_surface(Window& w, bool clear_exposed) {
         s.mark_dirty(r.left, r.top, r.right, r.bottom);
     }
     s.width = width, s.height = height;
-    const Region bounds(RECT{0, 0, width, height});
+    const Region bounds(RECT{0, 0, logical_width, logical_height});
     for (auto& entry : state().open_dcs) {
         Window* owner = find(entry.second);
         if (!owner || top_level_of(owner->handle) != w.handle) continue;
@@ -90,10 +95,22 @@ void resize_surface(Window& w, bool clear_exposed) {
     }
 }
 
+bool carries_exactly(const Window& top) {
+    return !top.surface || top.surface->scale.whole() != 0;
+}
+
 void copy_surface_bits(Window& top, const Region& dest, int dx, int dy) {
     if (!top.surface) return;
     Surface& s = *top.surface;
     Region area = dest;
+    if (!s.scale.unit()) {
+        // Whole factors only (carries_exactly): each logical pixel is a square of device
+        // pixels, so the region and the offset map exactly.
+        area = Region();
+        for (const RECT& r : dest.rects())
+            area.unite(s.scale.to_device(r));
+        dx = s.scale.to_device(dx), dy = s.scale.to_device(dy);
+    }
     area.intersect(RECT{0, 0, s.width, s.height});
     area.intersect(RECT{dx, dy, s.width + dx, s.height + dy});
     if (area.empty()) return;

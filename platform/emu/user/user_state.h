@@ -211,6 +211,9 @@ HWND next_window_to_paint(HWND within = nullptr); // null: any window
 std::unique_ptr<Surface> make_window_surface(int width, int height);
 void resize_surface(Window& w, bool clear_exposed = true);
 void copy_surface_bits(Window& top, const Region& dest, int dx, int dy);
+// Whether a move carries pixels exactly as a repaint would draw them: not at fractional
+// scales, where a logical pixel is one device pixel wider here than there.
+bool carries_exactly(const Window& top);
 void fill_background(HDC dc, const RECT& rect, HBRUSH brush);
 void release_window_dcs(HWND hwnd);
 

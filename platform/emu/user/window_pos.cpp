@@ -133,6 +133,7 @@ void redraw_child(HWND hwnd, const RECT& old_rect, const Region& old_visible, PO
     Region kept = kept_after_resize(*w, old_rect);
     kept.offset(origin.x, origin.y);
     valid.intersect(kept);
+    if ((dx || dy) && !carries_exactly(*find(top_level_of(hwnd)))) valid.clear();
     if ((dx || dy) && !valid.empty()) copy_surface_bits(*find(top_level_of(hwnd)), valid, dx, dy);
     Region invalid = now_visible;
     invalid.subtract(valid);

@@ -1,6 +1,7 @@
 #include "host/headless/screen_composer.h"
 
 #include "emu/host.h"
+#include "emu/screen_scale.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,14 +32,20 @@ std::vector<Layer> visible_top_levels() {
         const emu::Surface* surface = emu::window_surface(hwnd);
         RECT rect;
         if (!surface || !GetWindowRect(hwnd, &rect)) continue;
+        if (!surface->scale.unit()) {
+            const int left = surface->scale.to_device(rect.left);
+            const int top = surface->scale.to_device(rect.top);
+            rect = RECT{left, top, left + surface->width, top + surface->height};
+        }
         top_first.push_back({surface, rect});
     }
     return {top_first.rbegin(), top_first.rend()};
 }
 
 void capture_screen(const RECT& screen, emu::Surface& out) {
-    out.width = out.stride = screen.right - screen.left;
-    out.height = screen.bottom - screen.top;
+    const emu::DeviceScale& scale = emu::screen_scale();
+    out.width = out.stride = scale.to_device(screen.right - screen.left);
+    out.height = scale.to_device(screen.bottom - screen.top);
     out.pixels.resize(size_t(out.width) * out.height); // compose paints every pixel
     compose(out, kDesktopColour, visible_top_levels());
 }

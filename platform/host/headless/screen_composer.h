@@ -15,8 +15,8 @@ constexpr uint32_t kDesktopColour = 0x008080;
 
 struct Layer {
     const emu::Surface* surface; // not owned
-    RECT rect; // screen rectangle of the window; the surface's top-left pixel goes at its
-               // top-left corner
+    RECT rect; // screen rectangle of the window in device pixels; the surface's top-left
+               // pixel goes at its top-left corner
 };
 
 // Paints `background`, then each layer from first (bottom) to last (top). A layer shows
@@ -27,7 +27,8 @@ void compose(emu::Surface& screen, uint32_t background, const std::vector<Layer>
 // through the window system's public API.
 std::vector<Layer> visible_top_levels();
 
-// The whole screen of the given size, as the window system shows it now.
+// The whole screen of the given size (the program's pixels), as the window system shows it
+// now, in device pixels at the screen's scale.
 emu::Surface capture_screen(const RECT& screen);
 // The same into `out`, reusing its memory: repeated screenshots touch no fresh pages.
 void capture_screen(const RECT& screen, emu::Surface& out);

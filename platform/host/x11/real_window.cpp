@@ -1,6 +1,8 @@
 #include "real_window.h"
 
+#include "desktop_scale.h"
 #include "emu/host.h"
+#include "emu/screen_scale.h"
 #include "tick_time.h"
 #include "upload_box.h"
 
@@ -52,6 +54,7 @@ std::string window_text(HWND hwnd) {
 RECT real_rect_of(HWND hwnd) {
     RECT r;
     GetWindowRect(hwnd, &r);
+    r = device_window_rect(screen_scale(), r);
     // An X window has at least one pixel each way.
     r.right = std::max(r.right, r.left + 1);
     r.bottom = std::max(r.bottom, r.top + 1);

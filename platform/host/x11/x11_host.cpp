@@ -36,6 +36,7 @@ std::unique_ptr<X11Host> X11Host::open(std::string& error, std::string& note) {
         note = "running through XWayland; where the Wayland compositor does not let programs "
                "place their windows or move the pointer, windows stay where it puts them";
     std::unique_ptr<X11Host> host(new X11Host(std::move(x)));
+    host->take_desktop_scale(note);
     if (const char* path = std::getenv("SKINKIT_RECORD"); path && *path) {
         std::string why;
         host->recorder_ = SessionRecorder::start(path, why);
@@ -81,12 +82,12 @@ X11Host::~X11Host() {
 }
 
 RECT X11Host::screen_rect() const {
-    return x_->screen_rect();
+    return scale_.rect_to_logical(x_->screen_rect());
 }
 
 RECT X11Host::work_area() const {
     if (work_area_stale_ && !lost_) {
-        work_area_ = x_->read_work_area();
+        work_area_ = scale_.rect_inside_to_logical(x_->read_work_area());
         work_area_stale_ = false;
     }
     return work_area_;
@@ -141,7 +142,7 @@ void X11Host::note_pointer(const xcb_generic_event_t& event) const {
     if (type == XCB_ENTER_NOTIFY) pointer_in_ = e.event;
     if (type == XCB_LEAVE_NOTIFY && pointer_in_ == e.event) pointer_in_ = XCB_WINDOW_NONE;
     if (warped_ && int16_t(uint16_t(event.sequence - warp_sequence_)) < 0) return;
-    pointer_seen_ = POINT{e.root_x, e.root_y};
+    pointer_seen_ = program_point(e.root_x, e.root_y);
 }
 
 bool X11Host::wait_for_input() {
@@ -218,9 +219,10 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
     if (news.placed && IsWindow(hwnd)) {
         RECT now;
         GetWindowRect(hwnd, &now);
-        if (!EqualRect(&now, &*news.placed)) {
-            if (recorder_) recorder_->desktop_placed(hwnd, *news.placed, now_ms());
-            desktop_placed(hwnd, *news.placed);
+        const RECT placed = scale_.rect_to_logical(*news.placed);
+        if (!EqualRect(&now, &placed)) {
+            if (recorder_) recorder_->desktop_placed(hwnd, placed, now_ms());
+            desktop_placed(hwnd, placed);
             changed = true;
         }
     }
@@ -248,11 +250,12 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
     }
     case XCB_MOTION_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
-        return inject(latest_motion(PointerEvent{PointerEvent::move, {e.root_x, e.root_y}, 0}));
+        return inject(
+            latest_motion(PointerEvent{PointerEvent::move, program_point(e.root_x, e.root_y), 0}));
     }
     case XCB_ENTER_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_enter_notify_event_t&>(event);
-        return inject(PointerEvent{PointerEvent::move, {e.root_x, e.root_y}, 0});
+        return inject(PointerEvent{PointerEvent::move, program_point(e.root_x, e.root_y), 0});
     }
     case XCB_BUTTON_PRESS:
     case XCB_BUTTON_RELEASE: {
@@ -261,7 +264,7 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         if (e.detail < 1 || e.detail > 3) return false;
         const auto kind = (event.response_type & 0x7F) == XCB_BUTTON_PRESS ? PointerEvent::press
                                                                            : PointerEvent::release;
-        return inject(PointerEvent{kind, {e.root_x, e.root_y}, e.detail});
+        return inject(PointerEvent{kind, program_point(e.root_x, e.root_y), e.detail});
     }
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
@@ -405,7 +408,7 @@ X11Host::PointerEvent X11Host::latest_motion(PointerEvent motion) {
     // Moves that have queued up behind this one: only the last place matters.
     while (!events_.empty() && (events_.front()->response_type & 0x7F) == XCB_MOTION_NOTIFY) {
         const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(*events_.front());
-        motion.at = POINT{e.root_x, e.root_y};
+        motion.at = program_point(e.root_x, e.root_y);
         events_.pop_front();
     }
     return motion;
@@ -515,9 +518,10 @@ void X11Host::cursor_warped(POINT pt) {
     pointer_ = pt; // the motion the warp causes is no news to the emulation
     pointer_seen_ = pt;
     queried_pointer_ = pt;
-    warp_sequence_ = uint16_t(xcb_warp_pointer(x_->conn(), XCB_WINDOW_NONE, x_->root(), 0, 0, 0, 0,
-                                               int16_t(pt.x), int16_t(pt.y))
-                                  .sequence);
+    warp_sequence_ =
+        uint16_t(xcb_warp_pointer(x_->conn(), XCB_WINDOW_NONE, x_->root(), 0, 0, 0, 0,
+                                  int16_t(scale_.to_device(pt.x)), int16_t(scale_.to_device(pt.y)))
+                     .sequence);
     warped_ = true;
     xcb_flush(x_->conn());
 }
@@ -538,7 +542,7 @@ bool X11Host::query_cursor_pos(POINT& pt) const {
     xcb_query_pointer_reply_t* reply =
         xcb_query_pointer_reply(x_->conn(), xcb_query_pointer(x_->conn(), x_->root()), nullptr);
     if (!reply) return false;
-    pt = POINT{reply->root_x, reply->root_y};
+    pt = program_point(reply->root_x, reply->root_y);
     std::free(reply);
     queried_pointer_ = pt;
     return true;

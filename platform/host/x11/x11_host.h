@@ -59,6 +59,8 @@ public:
     // Waits until the server has carried out every request made so far (for tests and
     // benchmarks; the host itself never does).
     void round_trip() const;
+    // The device pixels per program pixel the windows are shown at.
+    const DeviceScale& scale() const { return scale_; }
     // Holds the host's clock, and so the emulation's, at `ms`, or lets it run again with
     // nullopt: for tests of what the host does in time.
     void hold_clock(std::optional<DWORD> ms) { held_clock_ = ms; }
@@ -96,7 +98,14 @@ private:
     RealWindow* find(HWND hwnd) const;
     RealWindow* find_framed(xcb_window_t frame) const;
 
+    // The desktop's scale (desktop_scale.h), and the pointer's place in program pixels.
+    void take_desktop_scale(std::string& note);
+    POINT program_point(int x, int y) const {
+        return scale_.unit() ? POINT{x, y} : scale_.to_logical(POINT{x, y});
+    }
+
     std::unique_ptr<XConnection> x_;
+    DeviceScale scale_;
     SystemCursors cursors_;
     KeyboardMap keys_;
     // Made when the first key comes: loading the layout takes round trips.
