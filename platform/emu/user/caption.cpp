@@ -105,10 +105,9 @@ namespace {
 
 // Follows a press until the button goes up, handing each pointer position to `moved`;
 // other messages are dispatched meanwhile. Returns the pointer where the button went up.
-template <class Moved> POINT follow_press(HWND hwnd, Moved moved) {
+// Positions are those the messages carry, not where the pointer is now.
+template <class Moved> POINT follow_press(HWND hwnd, POINT at, Moved moved) {
     SetCapture(hwnd);
-    POINT at{};
-    GetCursorPos(&at);
     MSG msg;
     while (find(hwnd) && GetCapture() == hwnd) {
         if (!GetMessageA(&msg, nullptr, 0, 0)) {
@@ -120,7 +119,7 @@ template <class Moved> POINT follow_press(HWND hwnd, Moved moved) {
             DispatchMessageA(&msg);
             continue;
         }
-        GetCursorPos(&at);
+        at = msg.pt;
         if (msg.message == WM_LBUTTONUP) break;
         moved(at);
     }
@@ -130,8 +129,8 @@ template <class Moved> POINT follow_press(HWND hwnd, Moved moved) {
 
 } // namespace
 
-void track_close_button(HWND hwnd) {
-    const POINT up = follow_press(hwnd, [](POINT) {});
+void track_close_button(HWND hwnd, POINT press) {
+    const POINT up = follow_press(hwnd, press, [](POINT) {});
     Window* w = find(hwnd);
     if (!w) return;
     RECT r;
@@ -141,12 +140,10 @@ void track_close_button(HWND hwnd) {
     if (PtInRect(&close, up)) SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(up.x, up.y));
 }
 
-void move_by_caption(HWND hwnd) {
-    POINT start{};
-    GetCursorPos(&start);
+void move_by_caption(HWND hwnd, POINT start) {
     RECT from;
     GetWindowRect(hwnd, &from);
-    follow_press(hwnd, [&](POINT p) {
+    follow_press(hwnd, start, [&](POINT p) {
         SetWindowPos(hwnd, nullptr, from.left + p.x - start.x, from.top + p.y - start.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     });

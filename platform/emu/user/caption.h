@@ -19,10 +19,11 @@ void paint_caption(HWND hwnd, HDC dc, int width, int frame, bool active);
 // The activation moved: the captions of both windows are drawn again in their new state
 // (the emulation sends no WM_NCACTIVATE).
 void show_caption_activation(HWND from, HWND to);
-// A press on the close button, followed until the button goes up: SC_CLOSE when released
-// over it.
-void track_close_button(HWND hwnd);
-// A press on the title: the window follows the pointer until the button goes up.
-void move_by_caption(HWND hwnd);
+// A press on the close button at `press` (screen), followed until the button goes up:
+// SC_CLOSE when released over it.
+void track_close_button(HWND hwnd, POINT press);
+// A press on the title at `start` (screen): the window follows the pointer until the
+// button goes up.
+void move_by_caption(HWND hwnd, POINT start);
 
 } // namespace emu::user

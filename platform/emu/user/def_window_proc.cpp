@@ -104,7 +104,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             SendMessageA(hwnd, WM_SYSCOMMAND,
                          (wParam == HTVSCROLL ? SC_VSCROLL : SC_HSCROLL) + wParam, lParam);
         if (wParam == HTCAPTION) SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
-        if (wParam == HTCLOSE) track_close_button(hwnd);
+        if (wParam == HTCLOSE)
+            track_close_button(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd);
@@ -147,7 +148,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
         if ((wParam & 0xFFF0) == SC_VSCROLL) nc_button_down(hwnd, HTVSCROLL, lParam);
         if ((wParam & 0xFFF0) == SC_HSCROLL) nc_button_down(hwnd, HTHSCROLL, lParam);
-        if ((wParam & 0xFFF0) == SC_MOVE && (wParam & 0x000F) == HTCAPTION) move_by_caption(hwnd);
+        if ((wParam & 0xFFF0) == SC_MOVE && (wParam & 0x000F) == HTCAPTION)
+            move_by_caption(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case kWmSysTimer:
         caret_blink(hwnd, wParam);

@@ -264,4 +264,24 @@ TEST_F(MessageBoxes, OwnerIsDisabledWhileItRuns) {
     EXPECT_EQ(0, MessageBoxA(HWND(0x1234), "bad owner", nullptr, MB_OK));
 }
 
+TEST_F(MessageBoxes, TheCaptionDragsTheBox) {
+    test_support::StepDriver driver;
+    RECT before{}, after{};
+    driver.Then([&] {
+        GetWindowRect(Box(), &before);
+        emu::inject_mouse_move(POINT{before.left + 20, before.top + 10});
+        emu::inject_mouse_button(emu::MouseButton::left, true);
+        emu::inject_mouse_move(POINT{before.left + 20 - 50, before.top + 10 + 30});
+        emu::inject_mouse_button(emu::MouseButton::left, false);
+    });
+    driver.Then([&] {
+        GetWindowRect(Box(), &after);
+        Key(VK_RETURN);
+    });
+    EXPECT_EQ(IDOK, MessageBoxA(nullptr, "text", "caption", MB_OK));
+    EXPECT_EQ(before.left - 50, after.left);
+    EXPECT_EQ(before.top + 30, after.top);
+    EXPECT_EQ(before.right - before.left, after.right - after.left);
+}
+
 } // namespace
