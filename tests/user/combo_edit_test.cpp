@@ -169,27 +169,31 @@ TEST_F(ComboEdits, TextSelectionAndTheListFollowEachOther) {
     SendMessageA(cb, WM_SETTEXT, 0, LPARAM("zz"));
     EXPECT_EQ("zz", Text());
     EXPECT_EQ("0,0", Sel());
-    EXPECT_EQ(TRUE, SendMessageA(cb, CB_SETEDITSEL, 0, MAKELPARAM(0, 1)));
+    EXPECT_EQ(TRUE, SendMessageA(cb, CB_SETEDITSEL, 0, MAKELPARAM(1, 2)));
     DWORD s = 9, e = 9;
-    SendMessageA(cb, CB_GETEDITSEL, WPARAM(&s), LPARAM(&e));
-    EXPECT_EQ(0u, s);
-    EXPECT_EQ(1u, e);
+    EXPECT_EQ(MAKELONG(1, 2), SendMessageA(cb, CB_GETEDITSEL, WPARAM(&s), LPARAM(&e)));
+    EXPECT_EQ(1u, s);
+    EXPECT_EQ(2u, e);
     SendMessageA(cb, CB_SETCURSEL, 2, 0);
     EXPECT_EQ("charlie", Text());
     EXPECT_EQ("0,7", Sel());
-    // Typing over it: an exact item's text selects it, any other text nothing.
+    // Typing over it leaves nothing selected, even an item's own text (as under Wine).
     SendMessageA(edit, EM_SETSEL, 0, -1);
     Take();
     for (char c : std::string("delta"))
         Send(WM_CHAR, WPARAM(c));
-    EXPECT_EQ(3, SendMessageA(cb, CB_GETCURSEL, 0, 0));
-    Send(WM_CHAR, 'x');
     EXPECT_EQ(CB_ERR, SendMessageA(cb, CB_GETCURSEL, 0, 0));
+    Send(WM_CHAR, 'x');
     char text[16] = {};
     EXPECT_EQ(6, SendMessageA(cb, WM_GETTEXT, sizeof text, LPARAM(text)));
     EXPECT_STREQ("deltax", text);
+    SendMessageA(cb, CB_SETCURSEL, 1, 0);
     SendMessageA(cb, CB_SETCURSEL, WPARAM(-1), 0);
     EXPECT_EQ("", Text());
+    // The text set leaves the selection as it was.
+    SendMessageA(cb, CB_SETCURSEL, 1, 0);
+    SendMessageA(cb, WM_SETTEXT, 0, LPARAM("Bravo"));
+    EXPECT_EQ(1, SendMessageA(cb, CB_GETCURSEL, 0, 0));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // - the edit has id 1001 and ES_AUTOHSCROLL with CBS_AUTOHSCROLL; it takes the combo
 //   box's focus, and the combo box tells its parent CBN_SETFOCUS and CBN_KILLFOCUS
 //   (after CBN_SELENDCANCEL, and CBN_CLOSEUP when dropped) as the edit gains and loses it;
-// - typing sends CBN_EDITUPDATE, then CBN_EDITCHANGE, then the list's selection becomes
-//   the item of that exact text, or none;
+// - typing sends CBN_EDITUPDATE, then CBN_EDITCHANGE, then the list loses its selection
+//   (even when the text is an item's);
 // - a new selection reaches the edit after the notifications that announce it, the whole
 //   text selected; WM_SETTEXT on the combo box sets the edit's text, nothing selected;
 // - the arrows, F4 and Alt+Up or Down typed into the edit act on the combo box, and Enter
@@ -109,12 +109,7 @@ void combo_edit_command(ComboBox& cb, WORD code) {
     if (code == EN_UPDATE) combo_notify(cb, CBN_EDITUPDATE);
     if (code != EN_CHANGE) return;
     combo_notify(cb, CBN_EDITCHANGE);
-    if (!cb.edit) return;
-    const int n = GetWindowTextLengthA(cb.edit);
-    std::string text(size_t(n) + 1, '\0');
-    GetWindowTextA(cb.edit, text.data(), n + 1);
-    const LRESULT match = cb.to_list(LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(text.c_str()));
-    cb.to_list(LB_SETCURSEL, WPARAM(match >= 0 ? match : -1));
+    cb.to_list(LB_SETCURSEL, WPARAM(-1));
 }
 
 bool combo_edit_message(ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& out) {
