@@ -15,5 +15,6 @@
 #include "afx/afx_button.h"
 #include "afx/afx_lists.h"
 #include "afx/afx_ddx_text.h"
+#include "afx/afx_ddx_lists.h"
 #include "afx/afx_edit.h"
 #include "afx/afx_app.h"

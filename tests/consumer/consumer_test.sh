@@ -4,6 +4,8 @@
 # natively) and once with skinkit's sources alongside (add_subdirectory), natively and for
 # Win32 (mingw64); the native program run in real windows under Xvfb and the .exe under
 # Wine, each closed by its caption bar's close button and expected to end with status 0.
+# examples/settings is built against the installed copies too (natively with its headless
+# tests, and for Win32).
 #
 #   consumer_test.sh SOURCE_DIR NATIVE_BUILD_DIR MINGW64_BUILD_DIR [PREFIX_DIR]
 #
@@ -64,6 +66,17 @@ step mingw64-find-package cmake -S "$src/examples/hello" -B "$work/b-mingw-fp" "
 step mingw64-subdir cmake -S "$src/examples/hello" -B "$work/b-mingw-sub" "${common[@]}" \
   "${mingw[@]}" -DSKINKIT_SOURCE_TREE="$src" &&
   step mingw64-subdir-build cmake --build "$work/b-mingw-sub" -j2
+# The settings example (standard controls in a skinned dialog) against the installed
+# copies: natively with its own headless tests, and for Windows.
+step settings-native cmake -S "$src/examples/settings" -B "$work/s-native-fp" "${common[@]}" \
+  "${native[@]}" -DCMAKE_PREFIX_PATH="$work/native" &&
+  step settings-native-build cmake --build "$work/s-native-fp" -j2 &&
+  step settings-native-headless ctest --test-dir "$work/s-native-fp" --output-on-failure
+step settings-mingw64 cmake -S "$src/examples/settings" -B "$work/s-mingw-fp" "${common[@]}" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$work/mingw64/lib/cmake/skinkit/mingw-x86_64.cmake" \
+  -DCMAKE_PREFIX_PATH="$work/mingw64" &&
+  step settings-mingw64-build cmake --build "$work/s-mingw-fp" -j2
 # pkg-config: one compiler line, nothing else.
 PKG_CONFIG_PATH="$work/native/lib/pkgconfig" step native-pkg-config sh -c \
   "c++ -o '$work/hello-pc' '$src/examples/hello/hello.cpp' \$(pkg-config --cflags --libs skinkit)"

@@ -1,5 +1,7 @@
-// The COMBOBOX control, drop-down list style: a field showing the selected item, a
-// button, and a list that drops below it as a top-level window of class "ComboLBox".
+// The COMBOBOX control: a field, a button and a list that drops below it as a top-level
+// window of class "ComboLBox" (CBS_DROPDOWNLIST, CBS_DROPDOWN), or a list always shown
+// below the field as a child (CBS_SIMPLE). The drop-down list's field shows the selected
+// item; the other styles' field is an EDIT child (combo_box_edit.cpp).
 // Notifications in Wine's order (observed under Wine):
 // - arrows or a character while closed: CBN_SELENDOK, CBN_SELCHANGE;
 // - opening (F4, Alt+Down, a click, CB_SHOWDROPDOWN): CBN_DROPDOWN, then the list shows;
@@ -12,6 +14,7 @@
 // with, shrunk to whole items.
 #include "emu/user/combo_box.h"
 
+#include "emu/user/combo_box_state.h"
 #include "emu/user/user_state.h"
 
 #include <algorithm>
@@ -23,21 +26,6 @@ namespace {
 
 constexpr int kEdge = 2;
 
-struct ComboBox {
-    HWND hwnd = nullptr, list = nullptr;
-    bool dropped = false;
-    bool focused = false;
-    bool closing_by_click = false;
-    int drop_height = 0;
-    HFONT font = nullptr;
-
-    DWORD style() const { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
-    LRESULT to_list(UINT m, WPARAM w = 0, LPARAM l = 0) const {
-        return SendMessageA(list, m, w, l);
-    }
-    int cur() const { return int(to_list(LB_GETCURSEL)); }
-};
-
 ComboBox* get(HWND hwnd) {
     return reinterpret_cast<ComboBox*>(GetWindowLongPtrA(hwnd, 0));
 }
@@ -48,19 +36,26 @@ void notify(ComboBox& cb, int code) {
 }
 
 int field_height(const ComboBox& cb) {
-    return int(cb.to_list(LB_GETITEMHEIGHT)) + 4;
+    return combo_field_height(cb);
+}
+
+// The field and its edge: the whole client area but a simple combo box's list.
+RECT field_rect(const ComboBox& cb) {
+    RECT c;
+    GetClientRect(cb.hwnd, &c);
+    if (cb.simple()) c.bottom = std::min<LONG>(c.bottom, field_height(cb) + 2 * kEdge);
+    return c;
 }
 
 RECT button_rect(const ComboBox& cb) {
-    RECT c;
-    GetClientRect(cb.hwnd, &c);
+    const RECT c = field_rect(cb);
+    if (cb.simple()) return RECT{c.right - kEdge, kEdge, c.right - kEdge, kEdge};
     return RECT{c.right - kEdge - GetSystemMetrics(SM_CXVSCROLL), kEdge, c.right - kEdge,
                 c.bottom - kEdge};
 }
 
 RECT item_rect(const ComboBox& cb) {
-    RECT c;
-    GetClientRect(cb.hwnd, &c);
+    const RECT c = field_rect(cb);
     return RECT{kEdge, kEdge, button_rect(cb).left, c.bottom - kEdge};
 }
 
@@ -94,12 +89,10 @@ void draw_button(HDC dc, const RECT& r) {
 }
 
 void paint(ComboBox& cb, HDC dc) {
-    RECT c;
-    GetClientRect(cb.hwnd, &c);
-    RECT edge = c;
+    RECT edge = field_rect(cb);
     ring(dc, edge, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
     ring(dc, edge, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-    draw_button(dc, button_rect(cb));
+    if (!cb.simple()) draw_button(dc, button_rect(cb));
     const RECT item = item_rect(cb);
     HBRUSH brush = reinterpret_cast<HBRUSH>(
         SendMessageA(GetParent(cb.hwnd), WM_CTLCOLORLISTBOX, WPARAM(dc), LPARAM(cb.hwnd)));
@@ -107,6 +100,7 @@ void paint(ComboBox& cb, HDC dc) {
         FillRect(dc, &item, brush);
     else
         fill(dc, item.left, item.top, item.right, item.bottom, GetSysColor(COLOR_WINDOW));
+    if (cb.edit) return; // the edit shows the text
     const int i = cb.cur();
     RECT field = item;
     InflateRect(&field, -1, -1);
@@ -135,7 +129,7 @@ void redraw(ComboBox& cb) {
 }
 
 void open(ComboBox& cb) {
-    if (cb.dropped) return;
+    if (cb.dropped || cb.simple()) return;
     notify(cb, CBN_DROPDOWN);
     RECT w;
     GetWindowRect(cb.hwnd, &w);
@@ -161,6 +155,15 @@ void close(ComboBox& cb, bool ok, bool by_click) {
                  SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
     notify(cb, CBN_CLOSEUP);
     if (ok && by_click) notify(cb, CBN_SELCHANGE);
+    if (ok) combo_edit_show_selection(cb);
+    redraw(cb);
+}
+
+// The list's selection moved (a key, or a click on a simple combo box's list).
+void selection_moved(ComboBox& cb, bool by_key) {
+    if (!cb.dropped && !(cb.simple() && by_key)) notify(cb, CBN_SELENDOK);
+    notify(cb, CBN_SELCHANGE);
+    combo_edit_show_selection(cb);
     redraw(cb);
 }
 
@@ -170,25 +173,38 @@ bool moves_selection(WPARAM vk) {
            vk == VK_END;
 }
 
+// F4 and Alt+Up or Down. Observed under Wine: closing a drop-down with an edit so
+// cancels.
+void toggle(ComboBox& cb, bool ok_when_closing) {
+    if (cb.dropped)
+        close(cb, ok_when_closing && !cb.edit, false);
+    else
+        open(cb);
+}
+
 void on_key(ComboBox& cb, WPARAM vk) {
     if (vk == VK_F4) {
-        if (cb.dropped)
-            close(cb, true, false);
-        else
-            open(cb);
+        toggle(cb, true);
     } else if (vk == VK_RETURN && cb.dropped) {
         close(cb, true, false);
     } else if (vk == VK_ESCAPE && cb.dropped) {
         close(cb, false, false);
     } else if (moves_selection(vk)) {
         if (cb.cur() < 0 && cb.to_list(LB_GETCOUNT) > 0) {
-            // Nothing chosen yet: the first key chooses the first item.
-            cb.to_list(LB_SETCURSEL, 0);
-            if (!cb.dropped) notify(cb, CBN_SELENDOK);
-            notify(cb, CBN_SELCHANGE);
-            redraw(cb);
+            // Nothing chosen yet: the first key chooses the item the edit's text begins,
+            // else the first (observed under Wine).
+            int first = 0;
+            if (cb.edit && GetWindowTextLengthA(cb.edit) > 0) {
+                char text[256] = {};
+                GetWindowTextA(cb.edit, text, sizeof text);
+                first = std::max(0, int(cb.to_list(LB_FINDSTRING, WPARAM(-1), LPARAM(text))));
+            }
+            cb.to_list(LB_SETCURSEL, WPARAM(first));
+            selection_moved(cb, true);
         } else {
+            cb.keying = true;
             cb.to_list(WM_KEYDOWN, vk, 0);
+            cb.keying = false;
         }
     }
 }
@@ -200,6 +216,10 @@ LRESULT CALLBACK combo_box_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
         auto* cb = new ComboBox;
         cb->hwnd = hwnd;
         SetWindowLongPtrA(hwnd, 0, LONG_PTR(cb));
+        // The scroll bars are the list's: the combo box itself has none (observed under
+        // Wine: its style loses WS_VSCROLL and WS_HSCROLL).
+        const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+        SetWindowLongA(hwnd, GWL_STYLE, style & ~(WS_VSCROLL | WS_HSCROLL));
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
     ComboBox* cb = get(hwnd);
@@ -218,16 +238,31 @@ LRESULT on_message(ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: {
         auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         cb.drop_height = cs->cy;
-        DWORD list_style = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS;
+        DWORD list_style = WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS;
         if (cs->style & CBS_SORT) list_style |= LBS_SORT;
-        cb.list =
-            CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "ComboLBox", "", list_style, 0, 0,
-                            cs->cx, std::max(cs->cy, 1), hwnd, nullptr, cs->hInstance, hwnd);
+        if (cb.simple()) {
+            cb.list = CreateWindowExA(WS_EX_CLIENTEDGE, "ComboLBox", "",
+                                      list_style | WS_CHILD | WS_VISIBLE, 0, 0, cs->cx, cs->cy,
+                                      hwnd, HMENU(uintptr_t(kComboListId)), cs->hInstance, hwnd);
+        } else {
+            cb.list = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "ComboLBox", "",
+                                      list_style | WS_POPUP | WS_BORDER, 0, 0, cs->cx,
+                                      std::max(cs->cy, 1), hwnd, nullptr, cs->hInstance, hwnd);
+        }
         if (!cb.list) return -1;
-        RECT w;
-        GetWindowRect(hwnd, &w);
-        SetWindowPos(hwnd, nullptr, 0, 0, w.right - w.left, field_height(cb) + 2 * kEdge,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (cb.simple()) {
+            // Observed under Wine: a child list (id 1000) with a client edge, from one
+            // pixel above the field's bottom edge down to the combo box's bottom.
+            const int top = field_height(cb) + kEdge + 1;
+            SetWindowPos(cb.list, nullptr, 0, top, cs->cx, std::max(cs->cy - top, 0),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        } else {
+            RECT w;
+            GetWindowRect(hwnd, &w);
+            SetWindowPos(hwnd, nullptr, 0, 0, w.right - w.left, field_height(cb) + 2 * kEdge,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (cb.kind() != CBS_DROPDOWNLIST && !create_combo_edit(cb, *cs)) return -1;
         return 0;
     }
     case WM_DESTROY:
@@ -243,19 +278,30 @@ LRESULT on_message(ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
         return 1;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        // The edit's and the list's colours are the parent's to choose.
+        return SendMessageA(GetParent(hwnd), msg, wParam, lParam);
     case WM_SETFONT:
         cb.font = reinterpret_cast<HFONT>(wParam);
         cb.to_list(WM_SETFONT, wParam, lParam);
+        if (cb.edit) SendMessageA(cb.edit, WM_SETFONT, wParam, lParam);
         redraw(cb);
         return 0;
     case WM_GETFONT:
         return LRESULT(cb.font);
     case WM_SETFOCUS:
+        // With an edit, the focus is the edit's (which says so for the combo box).
+        if (cb.edit) {
+            SetFocus(cb.edit);
+            return 0;
+        }
         cb.focused = true;
         redraw(cb);
         notify(cb, CBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        if (cb.edit) return 0;
         cb.focused = false;
         if (cb.dropped)
             close(cb, false, false);
@@ -275,7 +321,7 @@ LRESULT on_message(ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (GetFocus() != hwnd) SetFocus(hwnd);
+        if (GetFocus() != (cb.edit ? cb.edit : hwnd)) SetFocus(hwnd);
         if (cb.dropped)
             close(cb, false, false);
         else
@@ -286,25 +332,25 @@ LRESULT on_message(ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SYSKEYDOWN:
         if (wParam == VK_DOWN || wParam == VK_UP) {
-            if (cb.dropped)
-                close(cb, true, false);
-            else
-                open(cb);
+            toggle(cb, true);
             return 0;
         }
         break;
     case WM_CHAR:
-        cb.to_list(WM_CHAR, wParam, lParam);
+        if (cb.edit)
+            SendMessageA(cb.edit, WM_CHAR, wParam, lParam);
+        else
+            cb.to_list(WM_CHAR, wParam, lParam);
         return 0;
     case WM_COMMAND:
-        // The list moved its selection by a key.
-        if (HWND(lParam) == cb.list && HIWORD(wParam) == LBN_SELCHANGE) {
-            if (!cb.dropped) notify(cb, CBN_SELENDOK);
-            notify(cb, CBN_SELCHANGE);
-            redraw(cb);
-        }
+        // The list moved its selection by a key (or a simple combo box's list by a click).
+        if (HWND(lParam) == cb.list && HIWORD(wParam) == LBN_SELCHANGE &&
+            (cb.keying || cb.simple()))
+            selection_moved(cb, cb.keying);
+        if (cb.edit && HWND(lParam) == cb.edit) combo_edit_command(cb, HIWORD(wParam));
         return 0;
     case WM_GETTEXT: {
+        if (cb.edit) return SendMessageA(cb.edit, msg, wParam, lParam);
         const int i = cb.cur();
         if (!wParam || !lParam) return 0;
         auto* out = reinterpret_cast<char*>(lParam);
@@ -315,6 +361,7 @@ LRESULT on_message(ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam) {
         return cb.to_list(LB_GETTEXT, i, lParam);
     }
     case WM_GETTEXTLENGTH: {
+        if (cb.edit) return SendMessageA(cb.edit, msg, wParam, lParam);
         const int i = cb.cur();
         return i < 0 ? 0 : cb.to_list(LB_GETTEXTLEN, i);
     }
@@ -330,6 +377,7 @@ LRESULT on_message(ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case CB_RESETCONTENT:
         cb.to_list(LB_RESETCONTENT);
+        if (cb.edit) SetWindowTextA(cb.edit, "");
         redraw(cb);
         return CB_OKAY;
     case CB_GETCOUNT:
@@ -338,11 +386,15 @@ LRESULT on_message(ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam) {
         return cb.cur();
     case CB_SETCURSEL: {
         const LRESULT r = cb.to_list(LB_SETCURSEL, wParam);
+        // -1 empties the edit as well.
+        if (cb.edit && int(wParam) == -1) SendMessageA(hwnd, WM_SETTEXT, 0, LPARAM(""));
+        combo_edit_show_selection(cb);
         redraw(cb);
         return r;
     }
     case CB_SELECTSTRING: {
         const LRESULT r = cb.to_list(LB_SELECTSTRING, wParam, lParam);
+        combo_edit_show_selection(cb);
         redraw(cb);
         return r;
     }
@@ -376,16 +428,43 @@ LRESULT on_message(ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam) {
         *reinterpret_cast<RECT*>(lParam) = w;
         return CB_OKAY;
     }
-    case CB_LIMITTEXT:
-        return TRUE;
-    case CB_SETEDITSEL:
-    case CB_GETEDITSEL:
-        return CB_ERR; // no edit field in a drop-down list
     }
+    if (LRESULT r = 0; combo_edit_message(cb, msg, wParam, lParam, r)) return r;
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
 } // namespace
+
+void combo_notify(ComboBox& cb, int code) {
+    notify(cb, code);
+}
+
+int combo_field_height(const ComboBox& cb) {
+    return int(cb.to_list(LB_GETITEMHEIGHT)) + 4;
+}
+
+// Observed under Wine: one pixel inside the field, up to the button.
+RECT combo_edit_rect(const ComboBox& cb) {
+    RECT r = item_rect(cb);
+    InflateRect(&r, -1, -1);
+    return r;
+}
+
+void combo_key(ComboBox& cb, WPARAM vk) {
+    on_key(cb, vk);
+}
+
+void combo_toggle(ComboBox& cb, bool) {
+    toggle(cb, true);
+}
+
+void combo_focus_lost(ComboBox& cb) {
+    if (cb.dropped)
+        close(cb, false, false);
+    else
+        notify(cb, CBN_SELENDCANCEL);
+    notify(cb, CBN_KILLFOCUS);
+}
 
 void combo_list_done(HWND combo, bool ok) {
     if (ComboBox* cb = get(combo)) close(*cb, ok, ok);

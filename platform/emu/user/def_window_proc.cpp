@@ -1,4 +1,5 @@
 // Sending messages and the default window procedure.
+#include "emu/user/caption.h"
 #include "emu/user/caret.h"
 #include "emu/user/timers.h"
 #include "emu/user/non_client.h"
@@ -128,6 +129,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (wParam == HTVSCROLL || wParam == HTHSCROLL)
             SendMessageA(hwnd, WM_SYSCOMMAND,
                          (wParam == HTVSCROLL ? SC_VSCROLL : SC_HSCROLL) + wParam, lParam);
+        if (wParam == HTCAPTION) SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+        if (wParam == HTCLOSE)
+            track_close_button(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd);
@@ -170,6 +174,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
         if ((wParam & 0xFFF0) == SC_VSCROLL) nc_button_down(hwnd, HTVSCROLL, lParam);
         if ((wParam & 0xFFF0) == SC_HSCROLL) nc_button_down(hwnd, HTHSCROLL, lParam);
+        if ((wParam & 0xFFF0) == SC_MOVE && (wParam & 0x000F) == HTCAPTION)
+            move_by_caption(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case kWmSysTimer:
         caret_blink(hwnd, wParam);
@@ -180,6 +186,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEACTIVATE:
         return MA_ACTIVATE;
     case WM_NCACTIVATE:
+        // A caption shows whether its window is active.
+        if (w->caption_active != (wParam != 0)) {
+            w->caption_active = wParam != 0;
+            if (has_caption(w->style) && is_visible(*w)) SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+        }
         return TRUE;
     case kWmQueryOpen:
         return TRUE;

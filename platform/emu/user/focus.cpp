@@ -7,6 +7,7 @@
 // else none. SetFocus activates the window's top-level window first. Windows sends
 // WM_NCACTIVATE and WM_ACTIVATE around this; the emulation sends only the focus messages
 // (WM_KILLFOCUS to the window losing the focus, then WM_SETFOCUS), in that order.
+#include "emu/user/caption.h"
 #include "emu/user/user_state.h"
 
 namespace emu::user {
@@ -64,7 +65,9 @@ void set_active(HWND hwnd, HWND focus) {
     }
     if (Window* old = find(s.active); old && old->dialog && s.focus && IsChild(s.active, s.focus))
         old->dialog->saved_focus = s.focus;
+    const HWND was_active = s.active;
     s.active = hwnd;
+    show_caption_activation(was_active, hwnd);
     if (!find(hwnd)) {
         s.active = nullptr;
         change_focus(nullptr);

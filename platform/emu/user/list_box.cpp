@@ -69,7 +69,7 @@ bool inside_client(const ListBox& lb, LPARAM lParam) {
 // A dropped combo list follows the pointer; a press outside it closes it, a release on
 // an item chooses the item (a release outside is the end of the press that opened it).
 bool combo_list_mouse(ListBox& lb, UINT msg, LPARAM lParam) {
-    if (!lb.combo) return false;
+    if (!lb.combo || (lb.style() & WS_CHILD)) return false; // a simple combo box's list
     const bool inside = inside_client(lb, lParam);
     const int i = item_at(lb, GET_Y_LPARAM(lParam));
     if (inside && lb.list.valid(i) && i != lb.list.cur && msg != WM_LBUTTONDOWN) {
@@ -352,7 +352,11 @@ LRESULT on_message(ListBox& lb, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONDOWN:
         if (combo_list_mouse(lb, msg, lParam)) return 0;
-        if (GetFocus() != hwnd) SetFocus(hwnd);
+        // A simple combo box keeps the focus in its edit.
+        if (lb.combo && GetFocus() != lb.combo && !IsChild(lb.combo, GetFocus()))
+            SetFocus(lb.combo);
+        else if (!lb.combo && GetFocus() != hwnd)
+            SetFocus(hwnd);
         lb.tracking = true;
         lb.double_clicked = false;
         SetCapture(hwnd);

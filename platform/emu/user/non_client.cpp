@@ -4,6 +4,7 @@
 // WS_BORDER with an edge turns into one pixel of face outside it.
 #include "emu/user/non_client.h"
 
+#include "emu/user/caption.h"
 #include "emu/user/scroll_bar.h"
 #include "emu/user/user_state.h"
 
@@ -67,7 +68,7 @@ RECT border_widths(DWORD style, DWORD ex_style) {
 
 RECT nc_client_rect(DWORD style, DWORD ex_style, const RECT& window) {
     const RECT b = border_widths(style, ex_style);
-    RECT c{window.left + b.left, window.top + b.top, window.right - b.right,
+    RECT c{window.left + b.left, window.top + b.top + caption_height(style), window.right - b.right,
            window.bottom - b.bottom};
     if (style & WS_VSCROLL) c.right -= GetSystemMetrics(SM_CXVSCROLL);
     if (style & WS_HSCROLL) c.bottom -= GetSystemMetrics(SM_CYHSCROLL);
@@ -98,6 +99,13 @@ LRESULT nc_hit_test(HWND hwnd, POINT screen) {
         RECT b = nc_bar_rect(w->style, w->ex_style, w->width(), w->height(), bar);
         if (PtInRect(&b, p)) return bar == SB_VERT ? HTVSCROLL : HTHSCROLL;
     }
+    if (has_caption(w->style)) {
+        const int frame = border_widths(w->style, w->ex_style).left;
+        RECT bar = caption_rect(w->width(), frame);
+        RECT close = close_button_rect(w->width(), frame);
+        if (PtInRect(&close, p)) return HTCLOSE;
+        if (PtInRect(&bar, p)) return HTCAPTION;
+    }
     const RECT inside = nc_client_rect(w->style & ~(WS_VSCROLL | WS_HSCROLL), w->ex_style,
                                        RECT{0, 0, w->width(), w->height()});
     return PtInRect(&inside, p) ? HTNOWHERE : HTBORDER; // the corner between two bars
@@ -108,6 +116,9 @@ void nc_paint(HWND hwnd) {
     if (!w || !w->has_frame()) return;
     HDC dc = GetWindowDC(hwnd);
     paint_borders(dc, *w, RECT{0, 0, w->width(), w->height()});
+    if (has_caption(w->style))
+        paint_caption(hwnd, dc, w->width(), border_widths(w->style, w->ex_style).left,
+                      w->caption_active);
     if ((w->style & WS_VSCROLL) && (w->style & WS_HSCROLL)) {
         RECT v = nc_bar_rect(w->style, w->ex_style, w->width(), w->height(), SB_VERT);
         fill(dc, v.left, v.bottom, v.right, v.bottom + GetSystemMetrics(SM_CYHSCROLL),

@@ -2,7 +2,12 @@
 // own as Windows does: arrows and the track scroll once (SB_LINE*, SB_PAGE*), the thumb
 // sends SB_THUMBTRACK as the position under it changes and SB_THUMBPOSITION at the end;
 // SB_ENDSCROLL ends every press. Other messages are dispatched meanwhile.
+// A press held on an arrow or the track repeats its scroll on a system timer while the
+// pointer stays over the part pressed. Observed under Wine: the first repeat comes 68 to
+// 109 ms after the press's own scroll on a loaded machine, each later one 50 ms after the
+// scroll before it (the timer starts again after each scroll).
 #include "emu/user/scroll_bar.h"
+#include "emu/user/timers.h"
 #include "emu/user/user_state.h"
 
 #include <algorithm>
@@ -10,6 +15,9 @@
 namespace emu::user {
 
 namespace {
+
+constexpr UINT_PTR kRepeatTimerId = 0; // as under Wine; the caret's is 0xFFFF
+constexpr UINT kFirstRepeatMs = 70, kRepeatMs = 50;
 
 int code_of(ScrollPart part) {
     switch (part) {
@@ -58,7 +66,11 @@ void track_scroll_bar(HWND hwnd, int bar, const RECT& rect, POINT p) {
     }
     SetCapture(hwnd);
     redraw_scroll_bar(hwnd, bar, part);
-    if (part != ScrollPart::thumb) send_scroll(hwnd, bar, code_of(part));
+    if (part != ScrollPart::thumb) {
+        send_scroll(hwnd, bar, code_of(part));
+        if (!find(hwnd)) return;
+        set_system_timer(hwnd, kRepeatTimerId, kFirstRepeatMs);
+    }
 
     // Mouse messages come in client coordinates; a frame bar is drawn in window ones.
     POINT client_offset{0, 0};
@@ -69,6 +81,25 @@ void track_scroll_bar(HWND hwnd, int bar, const RECT& rect, POINT p) {
         if (!GetMessageA(&msg, nullptr, 0, 0)) {
             PostQuitMessage(int(msg.wParam));
             break;
+        }
+        if (msg.hwnd == hwnd && msg.message == kWmSysTimer && msg.wParam == kRepeatTimerId) {
+            if (over) send_scroll(hwnd, bar, code_of(part));
+            if (!find(hwnd)) return;
+            // A page part shrinks as the thumb comes nearer: stop where it no longer is.
+            layout = scroll_layout(length, scroll_state(hwnd, bar));
+            POINT now{};
+            GetCursorPos(&now);
+            if (Window* w = find(hwnd)) {
+                RECT r;
+                GetWindowRect(hwnd, &r);
+                now.x -= r.left, now.y -= r.top;
+                if (bar == SB_CTL) now.x -= w->frame.left, now.y -= w->frame.top;
+            }
+            const bool now_over = scroll_part_at(layout, along(now)) == part;
+            if (now_over != over) redraw_scroll_bar(hwnd, bar, now_over ? part : ScrollPart::none);
+            over = now_over;
+            set_system_timer(hwnd, kRepeatTimerId, kRepeatMs);
+            continue;
         }
         if (msg.hwnd != hwnd || (msg.message != WM_MOUSEMOVE && msg.message != WM_LBUTTONUP)) {
             TranslateMessage(&msg);
@@ -93,6 +124,7 @@ void track_scroll_bar(HWND hwnd, int bar, const RECT& rect, POINT p) {
         }
     }
     if (!find(hwnd)) return;
+    kill_system_timer(hwnd, kRepeatTimerId);
     if (GetCapture() == hwnd) ReleaseCapture();
     ScrollState& s = scroll_state(hwnd, bar);
     const int track_pos = s.track_pos;

@@ -71,6 +71,15 @@ int GetSystemMetrics(int index) {
     case SM_CXDLGFRAME:
     case SM_CYDLGFRAME:
         return 3;
+    // The classic caption (observed under Wine): 18 pixels of title bar and a line below.
+    case SM_CYCAPTION:
+        return 19;
+    case SM_CXSIZE:
+    case SM_CYSIZE:
+        return 18;
+    case SM_CXICON:
+    case SM_CYICON:
+        return 32;
     }
     return 0;
 }

@@ -77,7 +77,8 @@ struct Window {
 
     // The frame around the client area (WM_NCCALCSIZE): left, top, right and bottom widths.
     RECT frame{};
-    bool frame_pending = false; // WM_NCPAINT owed
+    bool frame_pending = false;  // WM_NCPAINT owed
+    bool caption_active = false; // the last WM_NCACTIVATE said active
 
     std::unique_ptr<Surface> surface; // top-level windows only
     std::unique_ptr<DialogState> dialog;

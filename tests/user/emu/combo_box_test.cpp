@@ -161,4 +161,50 @@ TEST_F(ComboBoxes, MessagesGoToTheList) {
     EXPECT_EQ(Send(CB_GETCOUNT), 0);
 }
 
+TEST_F(ComboBoxes, ADropDownsListTakesClicksAndItsEditShowsTheChoiceAfterward) {
+    HWND drop = CreateWindowExA(0, "combobox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 10, 100,
+                                150, 200, top, HMENU(6), nullptr, nullptr);
+    for (const char* s : {"alpha", "bravo", "charlie"})
+        SendMessageA(drop, CB_ADDSTRING, 0, LPARAM(s));
+    HWND edit = GetDlgItem(drop, 1001);
+    std::vector<std::string> seen;
+    rec.on_message = [&](HWND, UINT m, WPARAM w, LPARAM l, bool&) -> LRESULT {
+        char text[32] = {};
+        GetWindowTextA(edit, text, sizeof text);
+        if (m == WM_COMMAND && HWND(l) == drop)
+            seen.push_back(std::to_string(HIWORD(w)) + " " + text);
+        return 0;
+    };
+    Pump();
+    RECT c;
+    GetWindowRect(drop, &c);
+    // The button opens it, a click elsewhere closes it.
+    Click(POINT{c.right - 5, c.top + 5});
+    EXPECT_TRUE(SameSequence({"3 ", "7 "}, seen)); // SETFOCUS, DROPDOWN
+    EXPECT_EQ(edit, GetFocus());
+    RECT o;
+    GetWindowRect(other, &o);
+    seen.clear();
+    Click(POINT{o.left + 5, o.top + 5});
+    EXPECT_TRUE(SameSequence({"10 ", "8 "}, seen)); // SELENDCANCEL, CLOSEUP
+    // An item chosen with the mouse: the edit shows it once the notes are sent.
+    Click(POINT{c.right - 5, c.top + 5});
+    // The list shown is the only visible one.
+    RECT l{};
+    for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        char name[16] = {};
+        GetClassNameA(h, name, sizeof name);
+        if (IsWindowVisible(h) && std::string(name) == "ComboLBox") GetWindowRect(h, &l);
+    }
+    ASSERT_GT(l.bottom, l.top);
+    seen.clear();
+    const int item = int(SendMessageA(drop, CB_GETITEMHEIGHT, 0, 0));
+    Click(POINT{l.left + 10, l.top + 1 + item + item / 2});
+    EXPECT_TRUE(SameSequence({"9 ", "8 ", "1 "}, seen)); // SELENDOK, CLOSEUP, SELCHANGE
+    char text[32] = {};
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ("bravo", text);
+    rec.on_message = nullptr;
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // Frames and scroll bars: client areas, pixels against what Wine draws with the classic
 // colours, values and their clamping, and the messages of mouse and keyboard.
+#include "support/driver.h"
 #include "user/user_test_support.h"
 
 #include <string>
@@ -278,6 +279,52 @@ TEST_F(ScrollBars, KeysScrollTheFocusedControl) {
         {"bar 1,0", "bar 8,0", "bar 3,0", "bar 8,0", "bar 6,0", "bar 8,0", "bar 7,0", "bar 8,0"},
         Scrolls()));
     EXPECT_EQ(SendMessageA(h, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
+}
+
+// A press held on an arrow or the track repeats on the virtual clock: the first repeat
+// 70 ms after the press, then every 50 ms while the pointer stays over the part pressed.
+TEST_F(ScrollBars, AHeldPressRepeatsOnTheClock) {
+    struct Case {
+        const char* name;
+        int y; // of the press, from the bar's top
+        bool moves_thumb;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"down arrow", 200 - 8, false, {"1@0", "1@70", "1@120", "1@170", "8@200"}},
+        // Each page moves the thumb down; once under the pointer the repeats stop.
+        {"track", 57, true, {"3@0", "3@70", "8@200"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND bar = Bar(SBS_VERT, 10, 10, 17, 200, 0, 100, 10, 0);
+        DWORD t0 = 0;
+        std::vector<std::string> got;
+        rec.on_message = [&](HWND, UINT m, WPARAM w, LPARAM, bool&) -> LRESULT {
+            if (m != WM_VSCROLL) return 0;
+            got.push_back(std::to_string(LOWORD(w)) + "@" + std::to_string(GetTickCount() - t0));
+            if (c.moves_thumb && LOWORD(w) == SB_PAGEDOWN)
+                SetScrollPos(bar, SB_CTL, GetScrollPos(bar, SB_CTL) + 10, TRUE);
+            return 0;
+        };
+        test_support::StepDriver driver;
+        driver
+            .Then([&] {
+                t0 = GetTickCount();
+                emu::inject_mouse_move(POINT{18, 10 + c.y});
+                emu::inject_mouse_button(MouseButton::left, true);
+            })
+            .Then([&] { driver.AdvanceClock(69); })
+            .Then([&] { driver.AdvanceClock(131); })
+            .Then([&] { emu::inject_mouse_button(MouseButton::left, false); })
+            .Then([&] { driver.AdvanceClock(300); })
+            .Then([&] { PostQuitMessage(0); });
+        MSG msg;
+        while (GetMessageA(&msg, nullptr, 0, 0))
+            DispatchMessageA(&msg);
+        EXPECT_TRUE(SameSequence(c.want, got));
+        rec.on_message = nullptr;
+        DestroyWindow(bar);
+    }
 }
 
 } // namespace
