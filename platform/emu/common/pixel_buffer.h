@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace emu {
@@ -64,7 +65,8 @@ public:
         resize(count);
         std::fill(begin(), end(), value);
     }
-    template <class It> void assign(It first, It last) {
+    template <class It, class = std::enable_if_t<!std::is_integral_v<It>>>
+    void assign(It first, It last) {
         const size_t count = size_t(std::distance(first, last));
         size_ = 0;
         resize(count);
