@@ -3,7 +3,9 @@
 
 The demo's random numbers repeat from run to run, so each window comes out where it did
 last time: the script is found by replaying it step by step and reading each new window's
-close button from a window-tree dump. Usage: random_windows_script.py SKINSHOT COUNT OUT"""
+close button from a window-tree dump.
+Usage: random_windows_script.py SKINSHOT COUNT OUT [SCREEN_LINE]
+SCREEN_LINE (e.g. "screen 1920 1080") goes first in the script."""
 import json
 import os
 import subprocess
@@ -26,7 +28,7 @@ def close_button(window):
 
 def main():
     skinshot, count, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-    lines = []
+    lines = sys.argv[4:5]
     with tempfile.TemporaryDirectory() as tmp:
         dump = os.path.join(tmp, "tree.json")
         for n in range(count):

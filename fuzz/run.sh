@@ -12,7 +12,7 @@
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$root/build/sanitize/fuzz"
-all=(script_parser mouse_input)
+all=(script_parser mouse_input key_mouse)
 
 if [ $# -lt 1 ]; then
   sed -n '2,12p' "$0" >&2

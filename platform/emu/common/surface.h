@@ -3,31 +3,13 @@
 
 #include "emu/common/device_scale.h"
 #include "emu/common/dirty_boxes.h"
-#include "emu/common/pixel_memory.h"
+#include "emu/common/pixel_buffer.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <utility>
 #include <vector>
 
 namespace emu {
-
-// Leaves new pixels uninitialised: a surface that grows touches (and pays page faults
-// for) only the memory it writes, and clears what it exposes itself. Large blocks lie on
-// huge pages (pixel_memory.h).
-template <class T> struct UninitialisedAllocator : std::allocator<T> {
-    template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
-    UninitialisedAllocator() = default;
-    template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
-    T* allocate(size_t n) { return static_cast<T*>(allocate_pixels(n * sizeof(T))); }
-    void deallocate(T* p, size_t n) noexcept { free_pixels(p, n * sizeof(T)); }
-    template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
-    template <class U, class... Args> void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-using PixelVector = std::vector<uint32_t, UninitialisedAllocator<uint32_t>>;
 
 // Pixels are 0x00RRGGBB (note: COLORREF is 0x00BBGGRR).
 struct Surface {
@@ -37,7 +19,7 @@ struct Surface {
     // Rows lie `stride` pixels apart (at least `width`): a window's surface keeps its
     // capacity when it is resized, so `pixels` may hold more than width x height.
     int stride = 0;
-    PixelVector pixels;
+    PixelBuffer pixels;
     // What was drawn since the host last presented. Drawing primitives add to it.
     DirtyBoxes dirty;
     // Drawing maps the program's coordinates to this surface's pixels by it.

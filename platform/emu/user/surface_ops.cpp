@@ -20,8 +20,13 @@ int with_room(int needed, int had) {
 
 void clear(Surface& s, int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
-    for (int y = top; y < bottom; ++y)
-        std::fill(s.row(y) + left, s.row(y) + right, 0u);
+    // memset: a plain loop here runs once a pixel in instrumented builds.
+    const size_t width = size_t(right - left);
+    if (width == size_t(s.stride))
+        std::memset(s.row(top), 0, width * size_t(bottom - top) * 4);
+    else
+        for (int y = top; y < bottom; ++y)
+            std::memset(s.row(y) + left, 0, width * 4);
     gdi::count_cleared(uint64_t(right - left) * uint64_t(bottom - top));
     gdi::observe_write(s, RECT{left, top, right, bottom}, gdi::WriteKind::cleared);
 }
@@ -32,7 +37,7 @@ void make_room(Surface& s, int width, int height) {
     const int kept_rows = std::min(height, s.height), kept_cols = std::min(width, s.width);
     if (width > s.stride) {
         const int stride = with_room(width, s.stride);
-        PixelVector wider;
+        PixelBuffer wider;
         wider.reserve(size_t(stride) * with_room(height, s.height));
         wider.resize(size_t(stride) * height);
         for (int y = 0; y < kept_rows; ++y)
@@ -52,17 +57,14 @@ void make_room(Surface& s, int width, int height) {
 } // namespace
 
 std::unique_ptr<Surface> make_window_surface(int width, int height) {
-    // Rows as long as the screen is wide and room for as many rows as it is high: a
-    // window resized within the screen never moves its pixels. Memory not yet drawn on
-    // costs address space only.
-    const RECT screen = host().screen_rect();
+    // As large as the window: a window that grows later takes half as much room again
+    // each time it outgrows its surface (make_room), so a resize moves its pixels only now
+    // and then, and a window that never grows holds no memory for a larger one.
     auto s = std::make_unique<Surface>();
     s->scale = screen_scale();
     s->width = s->scale.to_device(std::max(width, 0));
     s->height = s->scale.to_device(std::max(height, 0));
-    s->stride = std::max(s->width, s->scale.to_device(int(screen.right - screen.left)));
-    s->pixels.reserve(size_t(s->stride) *
-                      std::max(s->height, s->scale.to_device(int(screen.bottom - screen.top))));
+    s->stride = s->width;
     s->pixels.resize(size_t(s->stride) * s->height);
     clear(*s, 0, 0, s->width, s->height);
     return s;

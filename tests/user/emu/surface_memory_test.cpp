@@ -1,5 +1,5 @@
 // What moving and resizing cost on a window surface: a moved child carries exactly its own
-// pixels, and a resized window keeps its memory and shows black where it grew.
+// pixels, and a resized window keeps its memory while it fits and shows black where it grew.
 #include "user/paint_fixture.h"
 
 #include "emu/common/surface.h"
@@ -62,25 +62,39 @@ TEST_F(Paint, AMovedChildCarriesExactlyItsOwnPixels) {
     }
 }
 
-TEST_F(Paint, ResizingKeepsTheSurfaceMemoryAndShowsBlackWhereItGrew) {
+TEST_F(Paint, ResizingMovesTheSurfaceMemoryOnlyNowAndThenAndShowsBlackWhereItGrew) {
     HWND top = rec.Create("top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
     colours[top] = kRed;
     Pump();
-    const uint32_t* first_row = emu::window_surface(top)->row(0);
     // Without redrawing, nothing paints the new parts: they show what a fresh surface holds.
     MoveWindow(top, 0, 0, 300, 150, FALSE);
     EXPECT_EQ(0xFF0000u, Pixel(top, 199, 99));
     EXPECT_EQ(0u, Pixel(top, 200, 0));
     EXPECT_EQ(0u, Pixel(top, 0, 100));
-    // Shrunk and grown again: the red that went out of view does not come back.
+    const uint32_t* first_row = emu::window_surface(top)->row(0);
+    // Shrunk and grown again: the red that went out of view does not come back, and the
+    // pixels stay in the memory they had.
     MoveWindow(top, 0, 0, 100, 50, FALSE);
     MoveWindow(top, 0, 0, 300, 150, FALSE);
     EXPECT_EQ(0xFF0000u, Pixel(top, 99, 49));
     EXPECT_EQ(0u, Pixel(top, 150, 20));
     EXPECT_EQ(0u, Pixel(top, 20, 60));
-    EXPECT_EQ(first_row, emu::window_surface(top)->row(0)) << "resizing within the screen moved "
-                                                              "the pixels to new memory";
-    // Beyond the screen the surface must grow, and keeps what was drawn.
+    EXPECT_EQ(first_row, emu::window_surface(top)->row(0))
+        << "resizing within the surface's room moved the pixels to new memory";
+    // Grown a pixel at a time to four times the size: the room grows by half again each
+    // time the window outgrows it, so the pixels move only a few times, and stay.
+    int moves = 0;
+    const uint32_t* row = first_row;
+    for (int w = 301; w <= 1200; ++w) {
+        MoveWindow(top, 0, 0, w, w / 2, FALSE);
+        if (emu::window_surface(top)->row(0) != row)
+            ++moves, row = emu::window_surface(top)->row(0);
+    }
+    EXPECT_GE(moves, 1);
+    EXPECT_LE(moves, 8);
+    EXPECT_EQ(0xFF0000u, Pixel(top, 99, 49));
+    EXPECT_EQ(0u, Pixel(top, 1199, 599));
+    // Beyond the screen too, keeping what was drawn.
     MoveWindow(top, 0, 0, 3000, 2000, FALSE);
     EXPECT_EQ(0xFF0000u, Pixel(top, 99, 49));
     EXPECT_EQ(0u, Pixel(top, 2999, 1999));
