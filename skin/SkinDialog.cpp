@@ -1,6 +1,7 @@
 #include "skin/SkinDialog.h"
 
 #include "skin/CaptionBar.h"
+#include "skin/MonitorWorkArea.h"
 #include "skin/SkinScheme.h"
 
 #include <new>
@@ -14,6 +15,8 @@ ON_WM_MOUSEMOVE()
 ON_WM_DESTROY()
 ON_WM_CTLCOLOR()
 ON_WM_SIZE()
+ON_MESSAGE(WM_DISPLAYCHANGE, OnDisplayChange)
+ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
 END_MESSAGE_MAP()
 
 CSkinDialog::CSkinDialog(CString strCaption, int nScheme, BOOL bSizable, DWORD /*dwReserved1*/,
@@ -98,9 +101,9 @@ BYTE CSkinDialog::IsMaximized() {
 void CSkinDialog::SetMaximized(BOOL bMaximize) {
     if (LOBYTE(bMaximize)) {
         GetWindowRect(&m_rcRestore);
-        CRect rcWork;
-        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
-        MoveSelf(rcWork);
+        // The monitor the window is on: on a desktop of several, the work area of them all
+        // is no place for one window.
+        MoveSelf(GetWorkAreaOf(m_hWnd));
         if (HasCaptionBarWindow()) m_pCaptionBar->RecalcLayout(TRUE);
         InvalidateRect(NULL, TRUE);
         m_bMaximized = 1;

@@ -9,8 +9,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace emu {
+
+// One monitor of the desktop, in screen coordinates.
+struct MonitorArea {
+    RECT rect;
+    RECT work; // the part windows may fill: the monitor less docks and task bars
+};
 
 class Host {
 public:
@@ -18,6 +25,9 @@ public:
 
     virtual RECT screen_rect() const = 0;
     virtual RECT work_area() const = 0;
+    // The monitors, the primary first. A host that knows of one monitor only need not say:
+    // the screen with the work area.
+    virtual std::vector<MonitorArea> monitors() const { return {{screen_rect(), work_area()}}; }
     // Milliseconds for message times and double-click timing (GetTickCount).
     virtual DWORD now_ms() const = 0;
 
@@ -77,6 +87,13 @@ void inject_key(UINT vk, bool down);
 void desktop_placed(HWND top_level, RECT screen);
 void desktop_minimized(HWND top_level);
 void desktop_restored(HWND top_level);
+// The desktop's screen or monitors changed (size, number, arrangement): every top-level
+// window receives WM_DISPLAYCHANGE, as on Windows. A work area changed (a panel came,
+// went or moved, or the monitor under it changed): WM_SETTINGCHANGE with
+// SPI_SETWORKAREA. The host answers with the new state before it calls these, and after
+// a display change that moved work areas it calls both, in this order.
+void display_changed();
+void work_area_changed();
 // Moves the stand-in host's clock (hosts with their own clock ignore this).
 void advance_clock(DWORD ms);
 

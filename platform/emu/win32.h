@@ -823,3 +823,5 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 // sequence of the Windows C runtime: state starts at 1, state = state * 214013 + 2531011,
 // result = bits 16..30. Every program linked with the emulation draws the same numbers as
 // on Windows.
+
+#include "emu/win32_monitors.h"

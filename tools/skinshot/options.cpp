@@ -10,11 +10,15 @@ namespace skinshot {
 
 std::string usage(const std::string& program) {
     return "usage: " + program +
-           " [--screen WxH] [--workarea L,T,R,B] [--base-units XxY] [SCRIPT]\n"
+           " [--screen WxH] [--workarea L,T,R,B] [--monitor SPEC]... [--base-units XxY]\n"
+           "       [SCRIPT]\n"
            "Runs the program on a virtual screen, feeding it the input script (standard input\n"
            "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
            "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
-           "  shot FILE.png | dump FILE.json\n"
+           "  shot FILE.png | dump FILE.json | monitors SPEC...\n"
+           "A monitor SPEC is X,Y,WxH[,work=X,Y,WxH][,primary]; give --monitor once per\n"
+           "monitor in place of --screen and --workarea ('monitors' changes them while the\n"
+           "program runs).\n"
            "With SKINSHOT_FIRST_PAINT_FILE set, the moment of the first paint (CLOCK_MONOTONIC,\n"
            "nanoseconds) is written to that file, for start-up benchmarks.\n";
 }
@@ -51,6 +55,8 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
     bool script_given = false;
     bool options_done = false;
     std::optional<std::string> work_area_text;
+    std::vector<headless::MonitorSpec> monitor_specs;
+    bool screen_given = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -68,13 +74,20 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                 name = arg.substr(0, equals);
                 value = arg.substr(equals + 1);
             }
-            if (name != "--screen" && name != "--workarea" && name != "--base-units")
+            if (name != "--screen" && name != "--workarea" && name != "--base-units" &&
+                name != "--monitor")
                 return fail(error, "unknown option " + headless::quoted_for_message(name));
             if (equals == std::string::npos) {
                 if (i + 1 >= argc) return fail(error, name + " needs a value");
                 value = argv[++i];
             }
-            if (name == "--screen") {
+            if (name == "--monitor") {
+                headless::MonitorSpec spec;
+                const std::string reason = headless::parse_monitor_spec(value, &spec);
+                if (!reason.empty()) return fail(error, "--monitor: " + reason);
+                monitor_specs.push_back(spec);
+            } else if (name == "--screen") {
+                screen_given = true;
                 std::vector<int> n;
                 if (!parse_numbers(value, 'x', 2, &n))
                     return fail(error, "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got " +
@@ -101,6 +114,12 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                         "more than one script given (" + headless::quoted_for_message(arg) + ")");
         options->script = arg;
         script_given = true;
+    }
+    if (!monitor_specs.empty()) {
+        if (screen_given || work_area_text)
+            return fail(error, "--monitor takes the place of --screen and --workarea");
+        const std::string reason = headless::order_monitors(monitor_specs, &options->monitors);
+        if (!reason.empty()) return fail(error, "--monitor: " + reason);
     }
     // Checked last: the work area must fit whichever screen size was given.
     if (work_area_text) {

@@ -3,18 +3,21 @@
 #pragma once
 
 #include "emu/win32.h"
+#include "tools/skinshot/monitor_spec.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skinshot {
 
 struct Options {
     int width = 1024;
     int height = 768;
-    std::optional<RECT> work_area;  // default: the screen less the task bar
-    std::optional<SIZE> base_units; // dialog base units; default the emulation's 8 x 16
-    std::string script = "-";       // "-": standard input
+    std::optional<RECT> work_area;          // default: the screen less the task bar
+    std::optional<SIZE> base_units;         // dialog base units; default the emulation's 8 x 16
+    std::vector<emu::MonitorArea> monitors; // --monitor, the primary first; empty: --screen
+    std::string script = "-";               // "-": standard input
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/skinshot/script_parser.h"
 
 #include "tools/skinshot/key_names.h"
+#include "tools/skinshot/monitor_spec.h"
 #include "tools/skinshot/quoted_text.h"
 
 #include <charconv>
@@ -9,7 +10,7 @@
 namespace headless {
 namespace {
 
-enum class Args { none, point, ms, file, chord };
+enum class Args { none, point, ms, file, chord, monitors };
 
 struct Syntax {
     const char* name;
@@ -29,6 +30,7 @@ constexpr Syntax kCommands[] = {
     {"shot", Op::shot, Args::file},
     {"dump", Op::dump, Args::file},
     {"key", Op::key, Args::chord},
+    {"monitors", Op::monitors, Args::monitors},
 };
 
 // The longest single wait: the clock is a 32-bit millisecond count, and a signed half of
@@ -101,6 +103,8 @@ const char* arguments_wanted(Args args) {
         return "1 argument (FILE)";
     case Args::chord:
         return "1 argument (KEY)";
+    case Args::monitors:
+        return "1 or more arguments (SPEC...)";
     }
     return "";
 }
@@ -117,7 +121,9 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
         if (words[0] == s.name) syntax = &s;
     if (!syntax) return "unknown command " + quoted_for_message(words[0]);
     const size_t given = words.size() - 1;
-    if (given != argument_count(syntax->args))
+    const bool count_fits =
+        syntax->args == Args::monitors ? given >= 1 : given == argument_count(syntax->args);
+    if (!count_fits)
         return std::string(syntax->name) + " takes " + arguments_wanted(syntax->args) + ", got " +
                std::to_string(given);
     command->op = syntax->op;
@@ -151,6 +157,16 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
         KeyChord chord = parse_key_chord(words[1]);
         command->keys = std::move(chord.keys);
         return chord.error;
+    }
+    case Args::monitors: {
+        std::vector<MonitorSpec> specs;
+        for (size_t i = 1; i < words.size(); ++i) {
+            MonitorSpec spec;
+            std::string error = parse_monitor_spec(words[i], &spec);
+            if (!error.empty()) return error;
+            specs.push_back(spec);
+        }
+        return order_monitors(specs, &command->monitors);
     }
     }
     return "";

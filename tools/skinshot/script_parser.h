@@ -8,6 +8,10 @@
 //   dblclick X Y  two clicks inside the double-click time
 //   key CHORD     press the chord's keys in order, then release them in reverse, in one
 //                 step: key Escape, key Return, key alt+F4
+//   monitors SPEC...  the desktop's monitors from now on, as --monitor writes them
+//                 (X,Y,WxH[,work=X,Y,WxH][,primary]): the program hears of the change as
+//                 of a desktop's. Later coordinates are still checked against the screen
+//                 the script started on.
 //
 // Key names are xdotool's, in any case; modifiers join a key with '+' and are keys alone:
 //   keys       Escape (Esc), Return (Enter), Tab, space, BackSpace, Delete, Insert, Home,
@@ -19,6 +23,7 @@
 // A file name may be written in double quotes to hold spaces or `#`.
 #pragma once
 
+#include "emu/host.h"
 #include "emu/win32.h"
 
 #include <optional>
@@ -28,7 +33,7 @@
 
 namespace headless {
 
-enum class Op { move, down, up, rdown, rup, click, dblclick, wait, shot, dump, key };
+enum class Op { move, down, up, rdown, rup, click, dblclick, wait, shot, dump, key, monitors };
 
 struct Command {
     Op op = Op::move;
@@ -36,7 +41,8 @@ struct Command {
     int x = 0, y = 0;
     DWORD ms = 0;
     std::string file;
-    std::vector<UINT> keys; // key: virtual-key codes, modifiers first
+    std::vector<UINT> keys;                 // key: virtual-key codes, modifiers first
+    std::vector<emu::MonitorArea> monitors; // monitors: the primary first
 };
 
 struct ScriptError {

@@ -56,6 +56,9 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
                     emu::inject_key(*it, false);
             });
             break;
+        case Op::monitors:
+            add(c.line, [&host, monitors = c.monitors] { host.change_monitors(monitors); });
+            break;
         case Op::dump:
             add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
                 std::string error;

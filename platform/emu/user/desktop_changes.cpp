@@ -4,7 +4,31 @@
 #include "emu/host.h"
 #include "emu/user/user_state.h"
 
+#include <vector>
+
 namespace emu {
+
+namespace {
+
+// Windows broadcasts these to every top-level window, hidden and disabled ones too.
+void send_to_top_levels(UINT message, WPARAM wParam, LPARAM lParam) {
+    const std::vector<HWND> windows = user::state().top_levels; // a handler may destroy some
+    for (HWND hwnd : windows)
+        if (IsWindow(hwnd)) SendMessageA(hwnd, message, wParam, lParam);
+}
+
+constexpr WPARAM kBitsPerPixel = 32;
+
+} // namespace
+
+void display_changed() {
+    send_to_top_levels(WM_DISPLAYCHANGE, kBitsPerPixel,
+                       MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+}
+
+void work_area_changed() {
+    send_to_top_levels(WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+}
 
 void desktop_placed(HWND hwnd, RECT r) {
     user::Window* w = user::find(hwnd);
