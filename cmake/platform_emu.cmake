@@ -4,8 +4,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_package(PNG REQUIRED)
 # The real-window host speaks to the X server through XCB: shared memory for images, the
-# SYNC counters of compositing window managers.
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-shm xcb-sync)
+# SYNC counters of compositing window managers, RandR for the monitors.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-shm xcb-sync xcb-randr)
 # Loaded when first needed (dlopen), not linked: only their headers are built against.
 # fontconfig finds faces other than the kit's own; libxcb-cursor reads the cursor theme.
 pkg_check_modules(FONTCONFIG REQUIRED fontconfig)

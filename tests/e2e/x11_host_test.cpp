@@ -6,6 +6,7 @@
 #include <cstddef> // before the emulation's headers, which use size_t
 
 #include "host/x11/cursor_library.h"
+#include "host/x11/desktop_monitors.h"
 #include "host/x11/key_map.h"
 #include "host/x11/placement_tracker.h"
 #include "host/x11/upload_box.h"
@@ -697,6 +698,56 @@ TEST_F(X11HostTest, WorkAreaIsTheDesktopsOrTheWholeScreen) {
     later.join();
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     EXPECT_TRUE(RectIs(area, 0, 24, 1024, 738));
+}
+
+// Two monitors side by side, 1024 x 768 each, on a 2048 x 768 screen: what each dock's
+// strut takes from each monitor's work area.
+TEST(DesktopMonitorStruts, EachStrutCutsOnlyTheMonitorItLiesOn) {
+    using emu::x11::DesktopMonitors;
+    using Edge = DesktopMonitors::Edge;
+    const RECT left{0, 0, 1024, 768}, right{1024, 0, 2048, 768};
+    struct Case {
+        const char* name;
+        DesktopMonitors::Strut strut;
+        RECT left_work, right_work;
+    };
+    const Case cases[] = {
+        {"panel along the bottom of the left one",
+         {{0, 738, 1024, 768}, Edge::bottom},
+         {0, 0, 1024, 738},
+         right},
+        {"panel along the top of the right one",
+         {{1024, 0, 2048, 24}, Edge::top},
+         left,
+         {1024, 24, 2048, 768}},
+        {"dock at the screen's left edge",
+         {{0, 0, 48, 768}, Edge::left},
+         {48, 0, 1024, 768},
+         right},
+        {"dock at the screen's right edge",
+         {{2000, 100, 2048, 600}, Edge::right},
+         left,
+         {1024, 0, 2000, 768}},
+        // Reserving from the screen's left edge up to x 1074 covers the whole left monitor:
+        // it is the right one's dock.
+        {"dock at the right one's left edge",
+         {{0, 0, 1074, 768}, Edge::left},
+         left,
+         {1074, 0, 2048, 768}},
+        {"panel across both bottoms",
+         {{0, 740, 2048, 768}, Edge::bottom},
+         {0, 0, 1024, 740},
+         {1024, 0, 2048, 740}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECT work = left;
+        DesktopMonitors::cut(&work, left, c.strut);
+        EXPECT_TRUE(EqualRect(&work, &c.left_work));
+        work = right;
+        DesktopMonitors::cut(&work, right, c.strut);
+        EXPECT_TRUE(EqualRect(&work, &c.right_work));
+    }
 }
 
 // A window manager moves and sizes a window (Alt+drag, maximise, tiling): the emulated

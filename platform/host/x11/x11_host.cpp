@@ -38,10 +38,11 @@ std::unique_ptr<X11Host> X11Host::open(std::string& error, std::string& note) {
 
 X11Host::X11Host(std::unique_ptr<XConnection> x)
     : x_(std::move(x)), cursors_(x_->conn(), const_cast<xcb_screen_t*>(&x_->screen())),
-      keys_(x_->conn()) {
+      keys_(x_->conn()), desktop_(*x_) {
     // The work area is a property of the root window: hear when it changes.
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(x_->conn(), x_->root(), XCB_CW_EVENT_MASK, &mask);
+    monitors_ = desktop_.read();
 }
 
 X11Host::~X11Host() {
@@ -51,15 +52,32 @@ X11Host::~X11Host() {
 }
 
 RECT X11Host::screen_rect() const {
-    return x_->screen_rect();
+    RECT all{0, 0, 0, 0};
+    for (const MonitorArea& m : monitors_)
+        UnionRect(&all, &all, &m.rect);
+    return all;
 }
 
 RECT X11Host::work_area() const {
-    if (work_area_stale_ && !lost_) {
-        work_area_ = x_->read_work_area();
-        work_area_stale_ = false;
+    return monitors_.front().work;
+}
+
+std::vector<MonitorArea> X11Host::monitors() const {
+    return monitors_;
+}
+
+bool X11Host::monitors_changed() {
+    std::vector<MonitorArea> before = std::move(monitors_);
+    monitors_ = desktop_.read();
+    bool display = before.size() != monitors_.size();
+    bool work = display;
+    for (size_t i = 0; i < before.size() && i < monitors_.size(); ++i) {
+        display |= !EqualRect(&before[i].rect, &monitors_[i].rect);
+        work |= !EqualRect(&before[i].work, &monitors_[i].work);
     }
-    return work_area_;
+    if (display) display_changed();
+    if (work) work_area_changed();
+    return display || work;
 }
 
 DWORD X11Host::now_ms() const {
@@ -277,15 +295,14 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         return handle_client_message(reinterpret_cast<const xcb_client_message_event_t&>(event));
     case XCB_PROPERTY_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-        if (e.window == x_->root() &&
-            (e.atom == x_->atoms().net_workarea || e.atom == x_->atoms().net_current_desktop))
-            work_area_stale_ = true;
+        if (desktop_.is_change(event)) return monitors_changed();
         if (e.atom == x_->atoms().wm_state && e.state == XCB_PROPERTY_NEW_VALUE)
             if (RealWindow* real = find(e.window)) real->managed();
         return false;
     }
     default:
-        return false;
+        // The screen or its monitors changed (RandR).
+        return desktop_.is_change(event) && monitors_changed();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef> // before the emulation's headers, which use size_t
 
 #include "emu/host.h"
+#include "desktop_monitors.h"
 #include "key_map.h"
 #include "real_window.h"
 #include "system_cursors.h"
@@ -31,6 +32,7 @@ public:
 
     RECT screen_rect() const override;
     RECT work_area() const override;
+    std::vector<MonitorArea> monitors() const override;
     DWORD now_ms() const override;
     bool wait_for_input() override;
 
@@ -75,6 +77,8 @@ private:
     bool handle_client_message(const xcb_client_message_event_t& event);
     bool handle_key(const xcb_key_press_event_t& event, bool down);
     bool tell(RealWindow& real, const DesktopNews& news);
+    // Reads the monitors again and tells the program what changed.
+    bool monitors_changed();
     bool inject(const PointerEvent& event);
     PointerEvent latest_motion(PointerEvent motion);
     bool expire_and_poll_replies();
@@ -105,8 +109,8 @@ private:
     // GetCursorPos's answer until the loop next waits: one burst of painting (every flat
     // button asks as it paints) costs one round trip, not one per button.
     mutable std::optional<POINT> queried_pointer_;
-    mutable RECT work_area_{}; // read again when the desktop's property changes
-    mutable bool work_area_stale_ = true;
+    DesktopMonitors desktop_;
+    std::vector<MonitorArea> monitors_; // read again when the desktop says they changed
     bool lost_ = false;
     std::optional<DWORD> held_clock_;
 };
