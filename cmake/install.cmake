@@ -17,7 +17,8 @@ install(FILES platform/winapi.h DESTINATION ${SKINKIT_INCLUDE_ROOT})
 # On Linux the Win32 declarations winapi.h stands for. The hosts' interfaces stay inside: a
 # program reaches the headless host through its command line and scripts.
 if(NOT WIN32)
-  install(FILES platform/emu/win32.h DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu)
+  install(FILES platform/emu/win32.h platform/emu/win32_monitors.h
+          DESTINATION ${SKINKIT_INCLUDE_ROOT}/emu)
 endif()
 
 get_property(SKINKIT_EXPORTED_TARGETS GLOBAL PROPERTY SKINKIT_EXPORTED_TARGETS)

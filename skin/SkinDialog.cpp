@@ -15,6 +15,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_DESTROY()
 ON_WM_CTLCOLOR()
 ON_WM_SIZE()
+ON_MESSAGE(WM_MOVE, OnMoveMessage)
 ON_MESSAGE(WM_DISPLAYCHANGE, OnDisplayChange)
 ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
 END_MESSAGE_MAP()
@@ -130,6 +131,7 @@ void CSkinDialog::OnSize(UINT nType, int cx, int cy) {
     // had, so without it the bar keeps its length and old frame lines stay inside. The
     // size sent while the window is created comes before the bar exists.
     if (m_bSizingSelf || nType == SIZE_MINIMIZED || !HasCaptionBarWindow()) return;
+    if (m_bMaximized && FitMaximizedToWorkArea()) return;
     m_pCaptionBar->RecalcLayout(TRUE);
     InvalidateRect(NULL, TRUE);
 }

@@ -23,6 +23,14 @@ CRect KeepInside(CRect rc, const CRect& rcArea) {
 
 } // namespace
 
+LRESULT CSkinDialog::OnMoveMessage(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    LRESULT lResult = Default();
+    // A desktop that took the size of the kit's maximise but refused its move (weston)
+    // leaves the window where it was, hanging off the work area: cut it to what fits.
+    if (!m_bSizingSelf && m_bMaximized && HasCaptionBarWindow()) FitMaximizedToWorkArea();
+    return lResult;
+}
+
 LRESULT CSkinDialog::OnDisplayChange(WPARAM /*wParam*/, LPARAM /*lParam*/) {
     FitToDesktop(TRUE);
     return Default();
@@ -55,4 +63,16 @@ void CSkinDialog::FitToDesktop(BOOL bDisplayChanged) {
     if (!::EqualRect(&rcInside, &rcWindow))
         SetWindowPos(NULL, rcInside.left, rcInside.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CSkinDialog::FitMaximizedToWorkArea() {
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    CRect rcWork = GetWorkAreaOf(m_hWnd);
+    CRect rcFit;
+    if (!rcFit.IntersectRect(&rcWindow, &rcWork) || ::EqualRect(&rcFit, &rcWindow)) return FALSE;
+    MoveSelf(rcFit);
+    if (HasCaptionBarWindow()) m_pCaptionBar->RecalcLayout(TRUE);
+    InvalidateRect(NULL, TRUE);
+    return TRUE;
 }

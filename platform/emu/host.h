@@ -87,6 +87,11 @@ void inject_key(UINT vk, bool down);
 void desktop_placed(HWND top_level, RECT screen);
 void desktop_minimized(HWND top_level);
 void desktop_restored(HWND top_level);
+// The desktop gave the keyboard focus to a top-level window (a task bar, "show desktop"
+// undone, a workspace switch). A window disabled by a modal run is not activated: as on
+// Windows, the last active pop-up of its owner is, if it can be. Returns the window that
+// should hold the focus (null: none can), for the host to tell the desktop.
+HWND desktop_focused(HWND top_level);
 // The desktop's screen or monitors changed (size, number, arrangement): every top-level
 // window receives WM_DISPLAYCHANGE, as on Windows. A work area changed (a panel came,
 // went or moved, or the monitor under it changed): WM_SETTINGCHANGE with

@@ -1,5 +1,5 @@
-// Monitors, display changes and the metrics of several screens: declared from the
-// documented Win32 API. Included at the end of win32.h.
+// Monitors, display changes, the metrics of several screens, and the activation a desktop
+// asks for: declared from the documented Win32 API. Included at the end of win32.h.
 #pragma once
 
 struct HMONITOR__ {
@@ -48,3 +48,7 @@ BOOL EnumDisplayMonitors(HDC hdc, LPCRECT lprcClip, MONITORENUMPROC lpfnEnum, LP
 #define WM_WININICHANGE 0x001A
 #define WM_DISPLAYCHANGE 0x007E
 #define SPI_SETWORKAREA 0x002F
+
+// The pop-up of hWnd (or of its pop-ups) that was active last; hWnd itself when none is
+// left.
+HWND GetLastActivePopup(HWND hWnd);

@@ -9,6 +9,7 @@
 #include "host/x11/desktop_monitors.h"
 #include "host/x11/key_map.h"
 #include "host/x11/placement_tracker.h"
+#include "host/x11/startup_notification.h"
 #include "host/x11/upload_box.h"
 #include "host/x11/window_image.h"
 #include "host/x11/x11_host.h"
@@ -700,6 +701,12 @@ TEST_F(X11HostTest, WorkAreaIsTheDesktopsOrTheWholeScreen) {
     EXPECT_TRUE(RectIs(area, 0, 24, 1024, 738));
 }
 
+TEST(StartupNotification, TheRemoveMessageQuotesTheId) {
+    EXPECT_EQ("remove: ID=\"skindemo-1-host_TIME123\"",
+              emu::x11::startup_remove_message("skindemo-1-host_TIME123"));
+    EXPECT_EQ("remove: ID=\"a \\\"b\\\\c\"", emu::x11::startup_remove_message("a \"b\\c"));
+}
+
 // Two monitors side by side, 1024 x 768 each, on a 2048 x 768 screen: what each dock's
 // strut takes from each monitor's work area.
 TEST(DesktopMonitorStruts, EachStrutCutsOnlyTheMonitorItLiesOn) {
@@ -933,6 +940,35 @@ TEST_F(X11HostTest, MapLostToAWindowManagerTakingOverIsAskedAgain) {
     later.join();
     host_->round_trip();
     EXPECT_EQ(at(100, 100), kRed);
+}
+
+// Another client destroys a real window: the window is closed as by its close box; one
+// disabled by a modal run ignores that, and shows again in a new real window.
+TEST_F(X11HostTest, RealWindowDestroyedByAnotherClient) {
+    HWND open = window(40, 50, 120, 80, kRed);
+    x11_screen::destroy_window(host_->real_window_of(open));
+    next_input();
+    EXPECT_FALSE(IsWindow(open)) << "closed (the default processing of WM_CLOSE destroys it)";
+
+    HWND disabled = window(200, 50, 120, 80, kRed);
+    EnableWindow(disabled, FALSE);
+    const unsigned long first = host_->real_window_of(disabled);
+    x11_screen::destroy_window(first);
+    next_input();
+    ASSERT_TRUE(IsWindow(disabled));
+    EXPECT_EQ(host_->real_window_of(disabled), 0u) << "not until the loop waits again";
+    // The next wait shows it again; the pointer coming over it ends the wait.
+    std::thread later([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        x11_screen::move_pointer(260, 90);
+    });
+    next_input();
+    later.join();
+    const unsigned long second = host_->real_window_of(disabled);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(x11_screen::viewable(second));
+    EXPECT_EQ(at(250, 100), kRed);
 }
 
 // Without a window manager (or under a tiling one) nothing minimises the window: the

@@ -172,6 +172,11 @@ void ask_to_close(unsigned long window) {
     XSync(display, False);
 }
 
+void destroy_window(unsigned long window) {
+    XDestroyWindow(display, window);
+    XSync(display, False);
+}
+
 unsigned long frame_window(unsigned long window, int x, int y, int dx, int dy) {
     XWindowAttributes inside{};
     XGetWindowAttributes(display, window, &inside);

@@ -52,5 +52,7 @@ unsigned long frame_window(unsigned long window, int x, int y, int dx, int dy);
 void move_frame(unsigned long frame, int x, int y);
 // Sets the root's _NET_WORKAREA for one desktop, as a panel's window manager would.
 void set_work_area(int x, int y, int width, int height);
+// Destroys a window of another client, as xdotool windowclose does.
+void destroy_window(unsigned long window);
 
 } // namespace x11_screen

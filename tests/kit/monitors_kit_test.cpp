@@ -138,4 +138,24 @@ TEST_F(KitMonitors, AScreenThatShrankBringsADialogBackOnItButAPanelDoesNot) {
     Run();
 }
 
+// weston takes the size of the kit's maximise but not its move: the window stays where it
+// was, as large as the work area, and would reach off the screen.
+TEST_F(KitMonitors, AMaximiseWhoseMoveWasRefusedIsCutToTheWorkArea) {
+    Open(0x09F, true);
+    MoveDialogTo(20, 100);
+    Click(ID_CAPTION_MAXIMIZE);
+    Then([&] {
+        emu::desktop_placed(Dialog(), RECT{20, 100, 20 + 1024, 100 + 738});
+        EXPECT_TRUE(WindowRectIs(Dialog(), {20, 100, 1024, 738}));
+        EXPECT_TRUE(dlg->IsMaximized());
+        RECT rc;
+        ::GetWindowRect(ButtonWnd(ID_CAPTION_CLOSE), &rc);
+        EXPECT_LE(rc.right, 1024) << "the caption buttons are on the screen";
+        // A place the desktop gives inside the work area is kept.
+        emu::desktop_placed(Dialog(), RECT{100, 100, 600, 500});
+        EXPECT_TRUE(WindowRectIs(Dialog(), {100, 100, 600, 500}));
+    });
+    Run();
+}
+
 } // namespace

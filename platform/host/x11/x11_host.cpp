@@ -1,11 +1,13 @@
 #include "x11_host.h"
 
+#include "startup_notification.h"
 #include "tick_time.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include <poll.h>
 
@@ -132,8 +134,24 @@ void X11Host::note_pointer(const xcb_generic_event_t& event) const {
     pointer_seen_ = POINT{e.root_x, e.root_y};
 }
 
+bool X11Host::lost_window(RealWindow& real) {
+    const HWND hwnd = real.hwnd();
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), real.id()), stacking_.end());
+    if (focused_ == hwnd) focused_ = nullptr;
+    windows_.erase(hwnd);
+    // Another client destroyed the window (xdotool windowclose, xkill -id): the user asked
+    // it gone, so it is closed as by its close box. A window that stays (disabled by a
+    // modal run, or one whose program refuses to close) comes back in a new X window
+    // once the close has been handled, else it would stand unseen for good.
+    if (IsWindowEnabled(hwnd)) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    to_show_again_.push_back(hwnd);
+    return true;
+}
+
 bool X11Host::wait_for_input() {
     queried_pointer_.reset();
+    for (HWND hwnd : std::exchange(to_show_again_, {}))
+        if (IsWindow(hwnd) && !find(hwnd)) top_level_changed(hwnd);
     if (held_button_.kind != PointerEvent::none) {
         PointerEvent button = held_button_;
         held_button_ = PointerEvent{};
@@ -237,11 +255,21 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
     case XCB_BUTTON_PRESS:
     case XCB_BUTTON_RELEASE: {
         const auto& e = reinterpret_cast<const xcb_button_press_event_t&>(event);
+        if ((event.response_type & 0x7F) == XCB_BUTTON_PRESS) note_user_time(e.event, e.time);
         // Buttons 4 and up are wheel steps and extra buttons: not pointer clicks.
         if (e.detail < 1 || e.detail > 3) return false;
         const auto kind = (event.response_type & 0x7F) == XCB_BUTTON_PRESS ? PointerEvent::press
                                                                            : PointerEvent::release;
         return inject(PointerEvent{kind, {e.root_x, e.root_y}, e.detail});
+    }
+    case XCB_FOCUS_IN: {
+        const auto& e = reinterpret_cast<const xcb_focus_in_event_t&>(event);
+        RealWindow* real = find(e.event);
+        if (!real || e.mode == XCB_NOTIFY_MODE_GRAB || e.mode == XCB_NOTIFY_MODE_UNGRAB ||
+            e.detail == XCB_NOTIFY_DETAIL_POINTER || IsWindowEnabled(real->hwnd()))
+            return false;
+        // The desktop put the focus on a window disabled by a modal run.
+        return focus_offered(*real, user_time_);
     }
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
@@ -284,7 +312,16 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         if (!real) return false;
         // Only a viewable window can take the keyboard focus.
         if (real->hwnd() == GetActiveWindow()) focus(*real);
+        if (!startup_done_) {
+            complete_startup(*x_);
+            startup_done_ = true;
+        }
         return tell(*real, real->mapped());
+    }
+    case XCB_DESTROY_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+        RealWindow* real = find(e.window); // ours are forgotten before they are destroyed
+        return real && lost_window(*real);
     }
     case XCB_UNMAP_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
@@ -306,6 +343,22 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
     }
 }
 
+void X11Host::note_user_time(xcb_window_t window, xcb_timestamp_t time) {
+    user_time_ = time;
+    if (RealWindow* real = find(window)) real->set_user_time(time);
+}
+
+bool X11Host::focus_offered(RealWindow& real, xcb_timestamp_t time) {
+    const HWND was_active = GetActiveWindow();
+    const HWND target = desktop_focused(real.hwnd());
+    RealWindow* to = find(target);
+    if (!to || !to->on_screen()) return false;
+    focus(*to, time);
+    // The window manager still thinks the disabled window active: ask for the other.
+    if (to != &real) to->ask_activation(time, real.id());
+    return GetActiveWindow() != was_active;
+}
+
 bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
     // The server repeats a held key as a release and a press at the same time; Windows
     // repeats the press alone.
@@ -313,6 +366,7 @@ bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
         const auto& next = reinterpret_cast<const xcb_key_press_event_t&>(*events_.front());
         if (next.detail == e.detail && next.time == e.time) return false;
     }
+    if (down) note_user_time(e.event, e.time);
     const unsigned vk = virtual_key_for(keys_.keysym(e.detail));
     // A release counts wherever it lands (the window that had the press may be gone:
     // Alt+F4), else the emulation would think the key still held.
@@ -339,6 +393,7 @@ bool X11Host::handle_client_message(const xcb_client_message_event_t& e) {
         if (real) real->sync_requested(uint64_t(e.data.data32[3]) << 32 | e.data.data32[2]);
         return false;
     }
+    if (e.data.data32[0] == a.wm_take_focus) return real && focus_offered(*real, e.data.data32[1]);
     if (e.data.data32[0] != a.wm_delete_window) return false;
     DesktopNews close;
     close.close = true;
@@ -406,6 +461,8 @@ void X11Host::top_level_destroyed(HWND hwnd) {
                     stacking_.end());
     if (focused_ == hwnd) focused_ = nullptr;
     windows_.erase(it);
+    to_show_again_.erase(std::remove(to_show_again_.begin(), to_show_again_.end(), hwnd),
+                         to_show_again_.end());
 }
 
 void X11Host::restack() {
@@ -433,9 +490,9 @@ void X11Host::restack() {
     if (active != focused_ && real && real->on_screen()) focus(*real);
 }
 
-void X11Host::focus(RealWindow& real) {
+void X11Host::focus(RealWindow& real, xcb_timestamp_t time) {
     // Refused (and ignored) while the window is not yet viewable; its MapNotify tries again.
-    xcb_set_input_focus(x_->conn(), XCB_INPUT_FOCUS_POINTER_ROOT, real.id(), XCB_CURRENT_TIME);
+    xcb_set_input_focus(x_->conn(), XCB_INPUT_FOCUS_POINTER_ROOT, real.id(), time);
     focused_ = real.hwnd();
 }
 

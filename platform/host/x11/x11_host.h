@@ -76,6 +76,10 @@ private:
     bool handle(const xcb_generic_event_t& event);
     bool handle_client_message(const xcb_client_message_event_t& event);
     bool handle_key(const xcb_key_press_event_t& event, bool down);
+    // Another client destroyed the real window of a window the program still has.
+    bool lost_window(RealWindow& real);
+    // A press of a key or button: the user's latest action, for _NET_WM_USER_TIME.
+    void note_user_time(xcb_window_t window, xcb_timestamp_t time);
     bool tell(RealWindow& real, const DesktopNews& news);
     // Reads the monitors again and tells the program what changed.
     bool monitors_changed();
@@ -84,7 +88,11 @@ private:
     bool expire_and_poll_replies();
     int wait_timeout_ms() const;
     void restack();
-    void focus(RealWindow& real);
+    void focus(RealWindow& real, xcb_timestamp_t time = XCB_CURRENT_TIME);
+    // The desktop offered the focus to a window (WM_TAKE_FOCUS, or set it there): where it
+    // goes, for a window disabled by a modal run its modal pop-up. Returns true when the
+    // emulation's activation changed.
+    bool focus_offered(RealWindow& real, xcb_timestamp_t time);
     RealWindow* find(xcb_window_t window) const;
     RealWindow* find(HWND hwnd) const;
     RealWindow* find_framed(xcb_window_t frame) const;
@@ -112,6 +120,9 @@ private:
     DesktopMonitors desktop_;
     std::vector<MonitorArea> monitors_; // read again when the desktop says they changed
     bool lost_ = false;
+    bool startup_done_ = false;       // the desktop's launch feedback ended (first map)
+    std::vector<HWND> to_show_again_; // real windows lost to another client
+    xcb_timestamp_t user_time_ = XCB_CURRENT_TIME; // of the last press of a key or button
     std::optional<DWORD> held_clock_;
 };
 
