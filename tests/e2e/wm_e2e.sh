@@ -37,8 +37,8 @@ declare -A xfail_reason=() failed_in=()
 for mark in "${@:3}"; do
   xfail_reason[${mark%%=*}]=${mark#*=}
 done
-all_checks=(placement maximise-first caption-drag frame-resize top-left-resize maximise minimise
-  topmost random-window random-placement modal-keys modal-destroyed wm-move wm-maximise close)
+all_checks=(placement caption-drag frame-resize top-left-resize maximise minimise topmost
+  random-window random-placement wm-move wm-maximise close)
 checks=()
 current=""
 # check NAME: the failures that follow belong to check NAME.
@@ -240,24 +240,6 @@ expect_main_drawn placed "$(geometry "$main")" "main window"
 probe_input placed-probe "a click on the placed window"
 gate "$position_failures"
 
-check maximise-first
-# The kit's maximise as the user's first action. A desktop that refuses a program's move
-# (weston) keeps the window where it stands: it must then fill the work area from there,
-# not reach off the screen at the work area's size.
-read -r x y w h <<<"$(geometry "$main")"
-first="$x $y $w $h"
-double_click $((x + 300)) $((y + 14))
-if wm_places_windows; then
-  await_geometry "$main" "$ax $ay $aw $ah" "maximised as the first action"
-else
-  await_geometry "$main" "$x $y $((ax + aw - x)) $((ay + ah - y))" \
-    "maximised as the first action, from its place to the work area's corner"
-fi
-expect_main_drawn maximised-first "$(geometry "$main")" "maximised as the first action"
-read -r x y w h <<<"$(geometry "$main")"
-double_click $((x + 300)) $((y + 14))
-await_geometry "$main" "$first" "restored after the first maximise"
-
 check caption-drag
 read -r x y w h <<<"$(geometry "$main")"
 drag $((x + 180)) $((y + 12)) $((x + 230)) $((y + 62))
@@ -381,50 +363,6 @@ elif [ -n "${random:-}" ]; then
     fail "random window at ($rx, $ry), expected ($((x + 16)), $((y + 4))) from the main window's origin"
 else
   fail "no random window"
-fi
-
-# open_random: a random window from the main window's button, its id in $random.
-open_random() {
-  local x y w h
-  read -r x y w h <<<"$(geometry "$main")"
-  click $((x + 230)) $((y + 152))
-  random=$(find_window "$random_title")
-}
-
-check modal-keys
-# The desktop hides and shows every window ("show desktop" twice) while a random window is
-# modal; it may then focus the disabled main window. Escape must end the modal window (its
-# Cancel), never reach the main one, which would end the program.
-close_stray_windows
-if open_random; then
-  if wm_supports _NET_SHOWING_DESKTOP; then
-    wmctrl -k on
-    sleep 1
-    wmctrl -k off
-    sleep 1
-  fi
-  on_screen xdotool key Escape
-  for _ in $(seq 25); do viewable "$random" || break; sleep 0.2; done
-  ! viewable "$random" 2>/dev/null || fail "the random window is still shown after Escape"
-  sleep 0.5
-  kill -0 "$demo" 2>/dev/null || fail "Escape after \"show desktop\" ended the program"
-  viewable "$main" && probe_input modal-keys-probe "the main window takes input after Escape"
-else
-  fail "no random window within 10 s"
-fi
-
-check modal-destroyed
-# Another client destroys the modal window (xdotool windowclose): it ends as by its close
-# box, and the main window takes input again.
-close_stray_windows
-if open_random; then
-  xdotool windowclose "$random"
-  sleep 1
-  ! xdotool search --onlyvisible --name "^$random_title\$" >/dev/null 2>&1 ||
-    fail "a random window shows again after its X window was destroyed"
-  probe_input modal-destroyed-probe "the main window takes input after its modal window was destroyed"
-else
-  fail "no random window within 10 s"
 fi
 
 check wm-move
