@@ -6,6 +6,8 @@ find_package(PNG REQUIRED)
 # The real-window host speaks to the X server through XCB: shared memory for images, the
 # SYNC counters of compositing window managers, RandR for the monitors.
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-shm xcb-sync xcb-randr)
+# Typed text in the server's keyboard layout, dead keys and compose sequences.
+pkg_check_modules(XKBCOMMON REQUIRED IMPORTED_TARGET xkbcommon xkbcommon-x11 xcb-xkb)
 # Loaded when first needed (dlopen), not linked: only their headers are built against.
 # fontconfig finds faces other than the kit's own; libxcb-cursor reads the cursor theme.
 pkg_check_modules(FONTCONFIG REQUIRED fontconfig)
@@ -17,7 +19,7 @@ target_link_libraries(emu_gdi PUBLIC PkgConfig::FREETYPE ${CMAKE_DL_LIBS})
 target_include_directories(emu_gdi PUBLIC "$<BUILD_INTERFACE:${FONTCONFIG_INCLUDE_DIRS}>")
 skinkit_library_names(emu_gdi emu_gdi)
 
-skinkit_sources_of(EMU_USER_SOURCES platform/emu/user)
+skinkit_sources_of(EMU_USER_SOURCES platform/emu/user platform/emu/user/controls)
 add_library(emu_user STATIC ${EMU_USER_SOURCES})
 target_link_libraries(emu_user PUBLIC emu_gdi)
 skinkit_library_names(emu_user emu_user)
@@ -35,7 +37,7 @@ skinkit_library_names(host_headless host_headless)
 
 skinkit_sources_of(X11_HOST_SOURCES platform/host/x11)
 add_library(host_x11 STATIC ${X11_HOST_SOURCES})
-target_link_libraries(host_x11 PUBLIC emu_user PkgConfig::XCB)
+target_link_libraries(host_x11 PUBLIC emu_user PkgConfig::XCB PkgConfig::XKBCOMMON)
 target_include_directories(host_x11 PUBLIC "$<BUILD_INTERFACE:${XCB_CURSOR_INCLUDE_DIRS}>")
 skinkit_library_names(host_x11 host_x11)
 

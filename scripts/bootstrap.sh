@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxcb-sync-dev libxcb-cursor-dev
-  libxcb-randr0-dev desktop-file-utils
+  libxcb-randr0-dev desktop-file-utils libxkbcommon-dev libxkbcommon-x11-dev libxcb-xkb-dev xclip
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest

@@ -19,6 +19,9 @@ public:
     int GetButtonCount();
     bool IsLocked();
     void RecalcLayout(BOOL bRedraw);
+    bool IsPinned() const;
+    // Edge, buttons, lock and scheme, for dumps.
+    virtual void ReportState(CStateReport& report) const;
 
 protected:
     BYTE m_bLocked;
@@ -54,7 +57,6 @@ private:
     // The skinned dialog this bar belongs to; null while the bar has no parent window or
     // its parent is not a skinned dialog.
     CSkinDialog* GetDialog();
-    bool IsPinned();
     bool IsMaximizeChecked();
     void SetDialogTopMost(bool bTopMost);
     void EnableSizeButtons(bool bEnable);

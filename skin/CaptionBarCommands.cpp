@@ -30,7 +30,7 @@
 #include "skin/CaptionButton.h"
 #include "skin/SkinDialog.h"
 
-bool CCaptionBar::IsPinned() {
+bool CCaptionBar::IsPinned() const {
     return m_pPinButton != NULL && m_pPinButton->IsChecked();
 }
 

@@ -8,6 +8,8 @@ class CCaptionButton : public CFlatButton {
 public:
     CCaptionButton(UINT nStyle, int nScheme);
     virtual ~CCaptionButton();
+    // The flat button's state and which caption button this is.
+    virtual void ReportState(CStateReport& report) const;
 
 protected:
     afx_msg void OnPaint();

@@ -42,6 +42,8 @@ public:
     bool IsChecked();
     void SetChecked(bool bChecked);
     void SetText(LPCTSTR lpszText);
+    // Style, press, hover and scheme, for dumps.
+    virtual void ReportState(CStateReport& report) const;
 
 protected:
     BYTE m_bHover;
@@ -55,6 +57,8 @@ protected:
 
     BOOL IsSunken() const { return m_bChecked || m_bPressed; }
     void Repaint();
+    // The state every flat button reports, after its class.
+    void ReportButtonState(CStateReport& report) const;
     // The paint shared with CCaptionButton: bevel, face, hover frame and the caption's two
     // copies at the text origin (x0, y0), in the given face name.
     void PaintButton(LPCTSTR lpszFaceName, BOOL bFixedOrigin);

@@ -23,6 +23,8 @@ public:
     BYTE IsMaximized();
 
     virtual BOOL OnInitDialog();
+    // Scheme, caption, frame, pin, top-most and maximised state, for dumps.
+    virtual void ReportState(CStateReport& report) const;
 
 protected:
     int m_nSizeDir;

@@ -24,9 +24,18 @@ public:
     }
 
     // The dialog opens at a fixed place on the screen, so scripted tests know where to click.
+    // Its buttons are placed in dialog units, like the dialog's own size, so they keep their
+    // place in it whatever the system font's units are (8 x 16 pixels on Linux, 7 x 16 under
+    // Wine): MapDialogRect turns them into pixels once the dialog knows its units.
     virtual BOOL OnInitDialog() {
         CSkinDialog::OnInitDialog();
         SetWindowPos(NULL, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        m_pRecolour = new CFlatButton(FBS_HOVER, 5);
+        m_pRecolour->Create(NULL, "Recolour", WS_CHILD | WS_VISIBLE, InDialogUnits(20, 10, 85, 25),
+                            this, ID_HELLO_RECOLOUR);
+        m_pCount = new CFlatButton(FBS_HOVER | FBS_STILLTEXT, 0);
+        m_pCount->Create(NULL, "Count", WS_CHILD | WS_VISIBLE, InDialogUnits(20, 30, 85, 45), this,
+                         ID_HELLO_COUNT);
         return TRUE;
     }
 
@@ -35,14 +44,10 @@ protected:
     CFlatButton* m_pCount;
     int m_nClicks;
 
-    afx_msg int OnCreate(LPCREATESTRUCT) {
-        m_pRecolour = new CFlatButton(FBS_HOVER, 5);
-        m_pRecolour->Create(NULL, "Recolour", WS_CHILD | WS_VISIBLE, CRect(40, 20, 170, 50), this,
-                            ID_HELLO_RECOLOUR);
-        m_pCount = new CFlatButton(FBS_HOVER | FBS_STILLTEXT, 0);
-        m_pCount->Create(NULL, "Count", WS_CHILD | WS_VISIBLE, CRect(40, 60, 170, 90), this,
-                         ID_HELLO_COUNT);
-        return 0;
+    CRect InDialogUnits(int left, int top, int right, int bottom) {
+        CRect rc(left, top, right, bottom);
+        ::MapDialogRect(m_hWnd, &rc);
+        return rc;
     }
     afx_msg void OnRecolour() { SetScheme(m_nScheme + 1); }
     afx_msg void OnCount() {
@@ -54,7 +59,6 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CHelloDialog, CSkinDialog)
-ON_WM_CREATE()
 ON_COMMAND(ID_HELLO_RECOLOUR, OnRecolour)
 ON_COMMAND(ID_HELLO_COUNT, OnCount)
 END_MESSAGE_MAP()

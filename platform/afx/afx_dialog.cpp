@@ -1,6 +1,7 @@
 #include "afx/afx_dialog.h"
 
 #include "afx/afx_app.h"
+#include "afx/afx_ddx.h"
 #include "afx/afx_internal.h"
 
 CDialog::CDialog() : m_lpDialogTemplate(NULL), m_pParentWnd(NULL), m_hWndOwnerDisabled(NULL) {}
@@ -87,10 +88,14 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     return ::IsDialogMessage(m_hWnd, pMsg);
 }
 
+// The members fill the controls before the dialog shows; OK takes them back and ends
+// the dialog only when every value was accepted.
 BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
     return TRUE;
 }
 void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
     EndDialog(IDOK);
 }
 void CDialog::OnCancel() {

@@ -16,6 +16,8 @@
 #include "afx/afx_string.h"
 
 struct CCreateContext; // documents creation; the framework passes it on untouched
+class CDataExchange;
+class CStateReport;
 
 class CCmdTarget {
 public:
@@ -163,6 +165,9 @@ public:
     // Called after WM_NCDESTROY has unbound the object; an object that lives on the heap
     // only for its window may delete itself here.
     virtual void PostNcDestroy();
+    // Tells what the object keeps of its own (afx_state_report.h); a plain CWnd tells
+    // nothing. For dumps and tests: it changes nothing.
+    virtual void ReportState(CStateReport& report) const;
 
     // A message the loop retrieved, offered before it is translated and dispatched; TRUE:
     // this window took it and the loop does nothing more with it.
@@ -175,6 +180,12 @@ public:
     // posted again for the outer loop). Each message is offered to PreTranslateMessage
     // from its window up to the main window before it is dispatched.
     virtual int RunModalLoop(DWORD dwFlags = 0);
+
+    // Dialog data exchange: TRUE moves the controls' values into the members (FALSE when a
+    // value is refused), FALSE the members into the controls.
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* pDX);
+
     virtual void EndModalLoop(int nResult);
     BOOL ContinueModal() const { return m_bContinueModal; }
 

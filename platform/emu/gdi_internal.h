@@ -19,6 +19,12 @@ void set_surface_dc_clip(HDC dc, POINT origin, const Region& clip);
 // Ends a DC: objects selected into it are not deleted (as ReleaseDC/EndPaint).
 void destroy_surface_dc(HDC dc);
 
+// The system colours, COLOR_SCROLLBAR (0) to COLOR_MENUBAR (30), and their brushes,
+// which DeleteObject leaves alone; 0 and null for any other index.
+constexpr int kSystemColors = 31;
+COLORREF system_color(int index);
+HBRUSH system_color_brush(int index);
+
 // Live pens, brushes and fonts created by the program (stock objects excluded).
 size_t live_gdi_objects();
 // Live device contexts.

@@ -9,6 +9,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace emu {
@@ -34,7 +37,8 @@ public:
     // Called by the message loop when no message is waiting and nothing needs painting:
     // block until the host has injected input (or otherwise changed the state), then
     // return true. Return false when no input will ever come again; the waiting loop
-    // then receives WM_QUIT.
+    // then receives WM_QUIT. A host with a clock of its own also returns true once the
+    // time next_timer_due() tells has come, so the loop can take the WM_TIMER.
     virtual bool wait_for_input() = 0;
 
     // A top-level window was created, moved, resized, shown, hidden, minimised, restored,
@@ -53,6 +57,13 @@ public:
     virtual bool query_cursor_pos(POINT&) const { return false; }
     // Capture taken (hwnd) or released (nullptr).
     virtual void capture_changed(HWND) {}
+    // The desktop's clipboard, for a host that shares one with other programs. The
+    // emulation keeps what its programs put on the clipboard and offers the host its text
+    // (UTF-8) after each change (none: emptied, or no text).
+    virtual void offer_clipboard_text(std::optional<std::string>) {}
+    // Text another program holds on the desktop's clipboard, newer than the emulation's
+    // own; none when no other program holds any.
+    virtual std::optional<std::string> foreign_clipboard_text() { return std::nullopt; }
 };
 
 // The host in use. Until one is set, a built-in stand-in serves: screen 1024 x 768,
@@ -79,6 +90,15 @@ bool set_system_dialog_units(SIZE units);
 // while Alt is down, scan codes and flags in lParam, WM_CHAR in TranslateMessage, the
 // state GetKeyState reports. A release of a key that is not down is ignored.
 void inject_key(UINT vk, bool down);
+// A key pressed that typed `text` (UTF-8; empty: nothing) in the host's keyboard layout:
+// TranslateMessage makes its WM_CHARs from that text instead of the US layout, one per
+// byte as Windows sends a multi-byte code page's characters. Bytes that are not
+// well-formed UTF-8 become '?', Windows' default character.
+void inject_typed_key(UINT vk, std::string_view text);
+// Text typed with no key of its own (a compose sequence, an input method, a script's
+// `type`): a VK_PACKET press and release, as Windows gives SendInput's Unicode input,
+// whose WM_CHARs carry the text.
+void inject_text(std::string_view text);
 // What the desktop did to a top-level window on its own or instead of what was asked (a
 // window manager moved, sized, minimised or restored it, or refused a request): the
 // emulated window takes that state, and its program receives what Windows sends when
@@ -99,6 +119,13 @@ HWND desktop_focused(HWND top_level);
 // a display change that moved work areas it calls both, in this order.
 void display_changed();
 void work_area_changed();
+// When the earliest timer (SetTimer) is due on the host's clock, none without timers; a
+// timer already due but not yet taken counts. The message loop asks before it waits, and
+// so may a host while it waits: only the program's own code changes the timers.
+std::optional<DWORD> next_timer_due();
+// The earliest due time strictly after `after`: how a virtual clock steps from one timer
+// to the next without stopping twice at one that its loop did not take.
+std::optional<DWORD> next_timer_due_after(DWORD after);
 // Moves the stand-in host's clock (hosts with their own clock ignore this).
 void advance_clock(DWORD ms);
 

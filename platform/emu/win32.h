@@ -824,4 +824,13 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 // result = bits 16..30. Every program linked with the emulation draws the same numbers as
 // on Windows.
 
+// Drawing shared by the standard controls.
+#include "emu/win32_drawing.h"
+// The dialog manager's items and the static and button controls.
+#include "emu/win32_dialogs.h"
+// Further parts of the subset, each in a header of its own.
+#include "emu/win32_edit.h"
+#include "emu/win32_text.h"
+#include "emu/win32_timers.h"
+#include "emu/win32_lists.h"
 #include "emu/win32_monitors.h"

@@ -2,6 +2,9 @@
 // asks for: declared from the documented Win32 API. Included at the end of win32.h.
 #pragma once
 
+// A part of win32.h, which includes it at its end; on its own it brings the rest first.
+#include "emu/win32.h"
+
 struct HMONITOR__ {
     int unused;
 };

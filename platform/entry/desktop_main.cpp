@@ -2,8 +2,8 @@
 // opens the real-window host and runs the program's application object. Its arguments
 // reach the application as the command line, as Windows passes them.
 //
-// Exit status: the application's own; 1 without a graphical display, or when the display
-// goes away while the program runs.
+// Exit status: the application's own; 1 without a graphical display, or when the connection to
+// the display breaks while the program runs.
 #include "afx/afxwin.h"
 #include "host/x11/x11_host.h"
 
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     // The application object outlives main(); it must not reach this host any more.
     emu::set_host(nullptr);
     if (host->connection_lost()) {
-        std::fprintf(stderr, "%s: the X server of display %s went away; the program ends\n",
-                     program.c_str(), std::getenv("DISPLAY"));
+        std::fprintf(stderr, "%s: %s\n", program.c_str(),
+                     emu::x11::X11Host::lost_connection_message().c_str());
         return 1;
     }
     return status;

@@ -55,8 +55,11 @@ step native-find-package cmake -S "$src/examples/hello" -B "$work/b-native-fp" "
 step native-subdir cmake -S "$src/examples/hello" -B "$work/b-native-sub" "${common[@]}" "${native[@]}" \
   -DSKINKIT_SOURCE_TREE="$src" &&
   step native-subdir-build cmake --build "$work/b-native-sub" -j2
+# Against the installed copy with the toolchain file installed with it.
 step mingw64-find-package cmake -S "$src/examples/hello" -B "$work/b-mingw-fp" "${common[@]}" \
-  "${mingw[@]}" -DCMAKE_PREFIX_PATH="$work/mingw64" &&
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$work/mingw64/lib/cmake/skinkit/mingw-x86_64.cmake" \
+  -DCMAKE_PREFIX_PATH="$work/mingw64" &&
   step mingw64-find-package-build cmake --build "$work/b-mingw-fp" -j2
 step mingw64-subdir cmake -S "$src/examples/hello" -B "$work/b-mingw-sub" "${common[@]}" \
   "${mingw[@]}" -DSKINKIT_SOURCE_TREE="$src" &&
@@ -64,6 +67,16 @@ step mingw64-subdir cmake -S "$src/examples/hello" -B "$work/b-mingw-sub" "${com
 # pkg-config: one compiler line, nothing else.
 PKG_CONFIG_PATH="$work/native/lib/pkgconfig" step native-pkg-config sh -c \
   "c++ -o '$work/hello-pc' '$src/examples/hello/hello.cpp' \$(pkg-config --cflags --libs skinkit)"
+
+# For Windows too, which makes a GUI program (no console window comes with it).
+PKG_CONFIG_PATH="$work/mingw64/lib/pkgconfig" PKG_CONFIG_LIBDIR="$work/mingw64/lib/pkgconfig" \
+  step mingw64-pkg-config sh -c \
+  "x86_64-w64-mingw32-g++-posix -o '$work/hello-pc.exe' '$src/examples/hello/hello.cpp' \$(pkg-config --cflags --libs skinkit)" &&
+  subsystem=$(x86_64-w64-mingw32-objdump -p "$work/hello-pc.exe" | grep '^Subsystem') &&
+  case "$subsystem" in
+    *"(Windows GUI)"*) ;;
+    *) fail "hello-pc.exe is not a GUI program: $subsystem" ;;
+  esac
 
 # The example's own headless test, and the headless program through pkg-config.
 step native-find-package-headless ctest --test-dir "$work/b-native-fp" --output-on-failure
@@ -128,7 +141,7 @@ for program in "$work/b-native-fp/hello" "$work/b-native-sub/hello" "$work/hello
   "$program" &
   close_and_wait $! Hello
 done
-for exe in "$work/b-mingw-fp/hello.exe" "$work/b-mingw-sub/hello.exe"; do
+for exe in "$work/b-mingw-fp/hello.exe" "$work/b-mingw-sub/hello.exe" "$work/hello-pc.exe"; do
   [ -f "$exe" ] || continue
   wine "$exe" &
   close_and_wait $! Hello

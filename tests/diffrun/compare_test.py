@@ -1,6 +1,7 @@
 """The comparison must see every real difference and no glyph of a different face."""
 
 import copy
+import os
 import unittest
 
 from PIL import Image, ImageDraw
@@ -57,7 +58,8 @@ class PixelTest(unittest.TestCase):
             ((20, 20), BAR_LIGHT),  # the bar's title: light copy
             ((45, 50), SHADOW),  # the flat button's shadow copy (origin 24, 7)
             ((91, 18), (0, 0, 0)),  # the caption button's glyph
-            ((46, 50), (120, 120, 120)),  # a smoothed glyph edge
+            ((46, 50), (86, 76, 58)),  # a smoothed edge: face and black
+            ((47, 50), (110, 95, 62)),  # ... face, black and shadow
         ]
         for change in cases:
             self.assertEqual(self.differ([change])[0], 0, change)
@@ -70,6 +72,9 @@ class PixelTest(unittest.TestCase):
             ((95, 16), BAR_LIGHT),  # ... and on its top row, above its glyph
             ((88, 16), SHADOW),  # the caption button's frame
             ((16, 25), (0, 0, 0)),  # black just before the title's box
+            ((46, 50), (120, 120, 120)),  # no mix of the button's text colours
+            ((46, 50), LIGHT),  # a bevel colour inside the button's text box
+            ((30, 40), SHADOW),  # the flat button's top frame row, above its text box
         ]
         for change in cases:
             count, box, samples = self.differ([change])
@@ -86,8 +91,12 @@ class TreeTest(unittest.TestCase):
     def test_fields_owners_and_capture(self):
         main = window("main", (0, 0, 50, 50), [window("c", (5, 5, 10, 10), wid=7)])
         owned = window("owned", (5, 5, 40, 40), owner=main["hwnd"])
-        base = {"capture": None, "windows": [owned, main]}
+        base = {"capture": None, "active": owned["hwnd"], "focus": None, "cursor": [45, 45],
+                "cursor_shape": "IDC_ARROW", "windows": [owned, main]}
         self.assertEqual(compare.tree_differences(base, base), [])
+        # Over the desktop the shape is not the program's.
+        away = dict(base, cursor=[60, 60])
+        self.assertEqual(compare.tree_differences(away, dict(away, cursor_shape=None)), [])
 
         cases = {
             "windows[1] ('main' id 0).enabled": lambda t: t["windows"][1].update(enabled=False),
@@ -95,6 +104,9 @@ class TreeTest(unittest.TestCase):
                 lambda t: t["windows"][1]["children"][0].update(rect=[5, 5, 11, 10]),
             "windows[0].owner": lambda t: t["windows"][0].update(owner=None),
             "capture": lambda t: t.update(capture=t["windows"][1]["children"][0]["hwnd"]),
+            "active": lambda t: t.update(active=t["windows"][1]["hwnd"]),
+            "focus": lambda t: t.update(focus=t["windows"][1]["children"][0]["hwnd"]),
+            "cursor_shape": lambda t: t.update(cursor_shape="IDC_SIZENS"),
             "windows: 2 windows natively, 1 under Wine":
                 lambda t: t["windows"][0].update(visible=False),
         }
@@ -103,6 +115,14 @@ class TreeTest(unittest.TestCase):
             change(wine)
             found = compare.tree_differences(base, wine)
             self.assertTrue(found and found[0].startswith(expected), (expected, found))
+
+    def test_wine_keeping_a_minimised_window_active_is_deliberate(self):
+        def tree(active, minimized):
+            w = window("m", (0, 0, 50, 50), [window("c", (5, 5, 10, 10))], minimized=minimized)
+            return {"capture": None, "active": w["hwnd"] if active else None,
+                    "focus": w["children"][0]["hwnd"] if active else None, "windows": [w]}
+        self.assertEqual(compare.tree_differences(tree(False, True), tree(True, True)), [])
+        self.assertNotEqual(compare.tree_differences(tree(False, False), tree(True, False)), [])
 
     def test_a_minimised_window_compares_its_layout_not_its_place(self):
         def minimised(left, top, child_left):
@@ -113,6 +133,16 @@ class TreeTest(unittest.TestCase):
                                                   minimised(0, 744, 5)), [])
         self.assertNotEqual(compare.tree_differences(minimised(-32000, -32000, -31995),
                                                      minimised(0, 744, 6)), [])
+
+
+class DeliberateTest(unittest.TestCase):
+    def test_every_deliberate_difference_names_its_probe(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        self.assertTrue(compare.DELIBERATE)
+        for name, entry in compare.DELIBERATE.items():
+            for key in ("windows", "wine", "compared", "probe"):
+                self.assertTrue(entry.get(key), (name, key))
+            self.assertTrue(os.path.isfile(os.path.join(root, entry["probe"])), name)
 
 
 if __name__ == "__main__":

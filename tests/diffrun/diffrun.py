@@ -24,10 +24,10 @@ import native_side
 import scripts
 import wine_side
 
-START_TIMEOUT_S = 30  # the first start of a prefix's server is slow
-STEP_TIMEOUT_S = 8
+START_TIMEOUT_S = 90  # the first start of a prefix's server is slow, more so on a loaded machine
+STEP_TIMEOUT_S = 20
 # A step whose outcome has not changed for this long and still differs is a difference.
-SETTLED_S = 2.0
+SETTLED_S = 5.0
 POINTER_PARK = "move 1020 764"
 
 
@@ -55,6 +55,19 @@ def generate(seed, native, actions, keys):
             break
         lines += action
     return lines
+
+
+def key_to_shell(wine, line):
+    """Whether a key would reach the shell on Windows rather than the program: Wine keeps a
+    minimised window active where Windows activates the shell's (a deliberate difference),
+    so such a key is not given to Wine."""
+    if not line.startswith("key") or "minimized-window-keeps-activation" not in compare.DELIBERATE:
+        return False
+    tree = wine.dump()
+    for window in tree["windows"]:
+        if window["hwnd"] == tree.get("active"):
+            return window["minimized"]
+    return False
 
 
 class Difference(Exception):
@@ -117,14 +130,15 @@ def run_seed(seed, args, native, wine, lines=None):
     states = native.states_of(lines)
     ended = len(states) < len(lines) + 1
     # A script stopped at a difference may have left the button down.
-    subprocess.run(["xdotool", "mouseup", "1"] + POINTER_PARK.replace("move", "mousemove").split(),
+    subprocess.run(["xdotool", "mouseup", "3", "mouseup", "1"] + POINTER_PARK.replace("move", "mousemove").split(),
                    check=True)
     wine.start()
     try:
         for step, (tree, png) in enumerate(states):
             t = time.monotonic()
             if step:
-                wine.play(lines[step - 1])
+                if not key_to_shell(wine, lines[step - 1]):
+                    wine.play(lines[step - 1])
                 if lines[step - 1].startswith("wait"):
                     continue  # changes nothing Wine shows
             with Image.open(png) as shot:

@@ -73,6 +73,9 @@ def frame_point(rng, window):
     return right - 1 - depth, along_y
 
 
+KEYS = ["Escape", "Return", "alt+F4"]
+
+
 def click_lines(point):
     """A click as separate lines, so each of its events is compared on its own (Wine
     takes a move and a press that reach it together in an order of its own)."""
@@ -90,6 +93,27 @@ def drag_lines(rng, start, screen):
         lines.append("move %d %d" % (x, y))
     lines.append("up")
     return lines
+
+
+def right_click_lines(point):
+    return [PAUSE, "move %d %d" % point, "rdown", "rup"]
+
+
+def key_while_held_lines(rng, start, screen):
+    """Press, maybe move, press a key with the button still down, then release: a key
+    may close the window that holds the capture."""
+    lines = [PAUSE, "move %d %d" % start, "down"]
+    if rng.random() < 0.6:
+        reach = rng.choice([4, 40, 200])
+        lines.append("move %d %d" % (start[0] + rng.randrange(-reach, reach + 1),
+                                     start[1] + rng.randrange(-reach, reach + 1)))
+    lines += ["key " + rng.choice(KEYS), "up"]
+    return lines
+
+
+def press_elsewhere_lines(start, end):
+    """Pressed on one window and released over another."""
+    return [PAUSE, "move %d %d" % start, "down", "move %d %d" % end, "up"]
 
 
 class Generator:
@@ -137,8 +161,28 @@ class Generator:
             add(2, lambda: ["dblclick %d %d" % press])
         add(5, lambda: drag_lines(rng, frame_point(rng, target), screen))
         add(1, lambda: click_lines(inside(rng, target["rect"])))
+        # Pressed on one thing and released over another: a flat button, a caption
+        # button, a caption bar or anywhere in another window.
+        targets = [c["rect"] for c in flat] + [b["rect"] for b in buttons]
+        targets += [w["rect"] for w in windows if not w["minimized"]]
+        if len(targets) > 1:
+            def elsewhere():
+                first, second = rng.sample(targets, 2)
+                return press_elsewhere_lines(inside(rng, first), inside(rng, second))
+            add(2, elsewhere)
+        add(2, lambda: right_click_lines(inside(rng, rng.choice(targets) if targets
+                                                else target["rect"])))
         if self.keys:
-            add(2, lambda: ["key " + rng.choice(["Escape", "Return", "alt+F4"])])
+            add(2, lambda: ["key " + rng.choice(KEYS)])
+            held = [inside(rng, rng.choice(targets))] if targets else []
+            if press:
+                held.append(press)
+            held.append(frame_point(rng, target))
+            add(2, lambda: key_while_held_lines(rng, rng.choice(held), screen))
+            minimize = [b for b in buttons if b["id"] == MINIMIZE_ID]
+            if minimize:
+                add(1, lambda: click_lines(inside(rng, minimize[0]["rect"])) +
+                    ["key " + rng.choice(KEYS)])
 
         total = sum(weight for weight, _ in choices)
         for _ in range(10):
@@ -162,7 +206,7 @@ def presses_on_desktop(lines, windows):
         words = line.split()
         if words[0] in ("move", "dblclick"):
             point = (int(words[1]), int(words[2]))
-        if words[0] in ("down", "dblclick") and point is not None:
+        if words[0] in ("down", "rdown", "dblclick") and point is not None:
             if not any(contains(w["rect"], point) for w in windows if not w["minimized"]):
                 return True
     return False

@@ -1,8 +1,10 @@
 // The differential runner's eyes inside Wine: reads the window tree of the other programs
 // in the same Wine session and prints it in the shape of skinshot's dump, so the two
 // sides compare field by field. Top-level windows of another process are visible to
-// EnumWindows; z-order, states and the capture are read through the API, as the program
-// itself would see them.
+// EnumWindows; z-order, states, the capture and the active and focused windows are read
+// through the API, as the program itself would see them. The pointer's shape is not: Wine
+// answers GetCursorInfo with no cursor for another process's, so the runner reads it
+// from the X server.
 //
 // Commands on standard input, one a line; each answer is one line on standard output:
 //   dump   the tree as one line of JSON
@@ -102,19 +104,6 @@ std::vector<HWND> shown_windows() {
     return found;
 }
 
-const char* cursor_name(HCURSOR cursor) {
-    static const struct {
-        LPCSTR id;
-        const char* name;
-    } kCursors[] = {
-        {IDC_ARROW, "IDC_ARROW"},   {IDC_SIZENWSE, "IDC_SIZENWSE"}, {IDC_SIZENESW, "IDC_SIZENESW"},
-        {IDC_SIZEWE, "IDC_SIZEWE"}, {IDC_SIZENS, "IDC_SIZENS"},     {IDC_SIZEALL, "IDC_SIZEALL"},
-    };
-    for (const auto& c : kCursors)
-        if (LoadCursorA(nullptr, c.id) == cursor) return c.name;
-    return nullptr;
-}
-
 std::string dump() {
     const std::vector<HWND> windows = shown_windows();
     RECT work = {};
@@ -124,20 +113,21 @@ std::string dump() {
     // Capture and cursor belong to the program's thread: asked of that thread.
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
-    HWND capture = nullptr;
+    HWND capture = nullptr, active = nullptr, focus = nullptr;
     if (!windows.empty() &&
-        GetGUIThreadInfo(GetWindowThreadProcessId(windows.front(), nullptr), &info))
+        GetGUIThreadInfo(GetWindowThreadProcessId(windows.front(), nullptr), &info)) {
         capture = info.hwndCapture;
-    CURSORINFO shown = {};
-    shown.cbSize = sizeof shown;
-    const char* shape = GetCursorInfo(&shown) ? cursor_name(shown.hCursor) : nullptr;
+        active = info.hwndActive;
+        focus = info.hwndFocus;
+    }
 
     std::string json = "{\"screen\": [" + number(GetSystemMetrics(SM_CXSCREEN)) + ", " +
                        number(GetSystemMetrics(SM_CYSCREEN)) + "]";
     json += ", \"workarea\": " + rect(work);
     json += ", \"cursor\": [" + number(cursor.x) + ", " + number(cursor.y) + "]";
-    json += ", \"cursor_shape\": " + (shape ? quoted(shape) : std::string("null"));
     json += ", \"capture\": " + handle(capture);
+    json += ", \"active\": " + handle(active);
+    json += ", \"focus\": " + handle(focus);
     json += ", \"windows\": [";
     for (size_t i = 0; i < windows.size(); ++i)
         json += (i ? ", " : "") + window(windows[i]);

@@ -62,6 +62,41 @@ class XScreen:
             self.x.XDestroyImage(image)
 
 
+class _XFixesCursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+class XPointer:
+    """The pointer's shape as the X server shows it (XFixes). Wine makes the standard
+    cursors from the X cursor theme, whose names tell them apart."""
+
+    # Observed under Wine 8: the theme's name for each standard cursor it shows.
+    SHAPES = {"left_ptr": "IDC_ARROW", "top_left_corner": "IDC_SIZENWSE",
+              "top_right_corner": "IDC_SIZENESW", "h_double_arrow": "IDC_SIZEWE",
+              "v_double_arrow": "IDC_SIZENS", "fleur": "IDC_SIZEALL"}
+
+    def __init__(self, display, x):
+        self.display = display
+        self.x = x
+        self.xfixes = ctypes.CDLL("libXfixes.so.3")
+        self.xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_XFixesCursorImage)
+        self.xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+
+    def shape(self):
+        """The standard cursor's name (IDC_...), the theme's name of another shape, or
+        None for the root window's own cursor (no name)."""
+        image = self.xfixes.XFixesGetCursorImage(self.display)
+        if not image:
+            raise RuntimeError("XFixesGetCursorImage failed")
+        name = (image.contents.name or b"").decode()
+        self.x.XFree(image)
+        return self.SHAPES.get(name, name) if name else None
+
+
 class WineSide:
     def __init__(self, skindemo, tree_reader):
         self.skindemo = skindemo
@@ -70,6 +105,7 @@ class WineSide:
         self.program = None
         self.last_press = 0.0
         self.screen = XScreen()
+        self.pointer = XPointer(self.screen.display, self.screen.x)
 
     def start_tree_reader(self):
         self.tree_reader = subprocess.Popen(
@@ -97,7 +133,9 @@ class WineSide:
         return line.strip()
 
     def dump(self):
-        return json.loads(self.ask("dump"))
+        tree = json.loads(self.ask("dump"))
+        tree["cursor_shape"] = self.pointer.shape()
+        return tree
 
     def start(self):
         self.program = subprocess.Popen(["wine", self.skindemo], stdin=subprocess.DEVNULL,
@@ -142,10 +180,11 @@ class WineSide:
         op = words[0]
         if op == "move":
             self._xdotool("mousemove", words[1], words[2])
-        elif op in ("down", "up"):
-            if op == "down":
+        elif op in ("down", "up", "rdown", "rup"):
+            if op in ("down", "rdown"):
                 self._before_press()
-            self._xdotool("mousedown" if op == "down" else "mouseup", 1)
+            self._xdotool("mousedown" if op in ("down", "rdown") else "mouseup",
+                          3 if op.startswith("r") else 1)
             self.last_press = time.monotonic()
         elif op in ("click", "dblclick"):
             self._before_press()

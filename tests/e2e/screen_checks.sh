@@ -52,9 +52,10 @@ await() {
   return 1
 }
 
-# expect_exit WHAT: waits for the program started as $demo to end by itself (at most
-# 10 s); its exit status must be 0.
+# expect_exit WHAT [STATUS]: waits for the program started as $demo to end by itself (at
+# most 10 s); its exit status must be STATUS (default 0).
 expect_exit() {
+  local expected=${2:-0}
   for _ in $(seq 100); do
     kill -0 "$demo" 2>/dev/null || break
     sleep 0.1
@@ -65,7 +66,7 @@ expect_exit() {
   fi
   wait "$demo"
   local status=$?
-  [ "$status" = 0 ] || fail "$1: exit status $status, expected 0; it said: $(cat "$work/$1.stderr" "$work/$1.out" 2>/dev/null)"
+  [ "$status" = "$expected" ] || fail "$1: exit status $status, expected $expected; it said: $(cat "$work/$1.stderr" "$work/$1.out" 2>/dev/null)"
 }
 
 # --- input -----------------------------------------------------------------------------------

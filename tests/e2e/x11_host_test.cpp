@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <thread>
@@ -372,6 +373,7 @@ constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0;
 
 std::vector<UINT> g_mouse;                   // mouse button messages the test window received
 std::vector<std::pair<UINT, WPARAM>> g_keys; // key messages and their virtual keys
+std::string g_typed;                         // the bytes of WM_CHAR
 POINT g_last_press{};
 int g_moves = 0; // WM_MOVE messages
 
@@ -398,6 +400,9 @@ LRESULT CALLBACK paint_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
         g_keys.emplace_back(msg, wp);
+        return 0;
+    case WM_CHAR:
+        g_typed += char(wp);
         return 0;
     case WM_LBUTTONDOWN:
         g_last_press = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
@@ -627,6 +632,93 @@ TEST_F(X11HostTest, KeysOfTheFocusedWindowComeBackAsVirtualKeys) {
                                       {WM_SYSKEYDOWN, 0x73},
                                       {WM_KEYUP, 0x12},
                                       {WM_KEYUP, 0x73}}));
+}
+
+// The layout the server has, read again when it changes, types the text: a French é,
+// and ê through the dead circumflex and the compose table.
+TEST_F(X11HostTest, TypedTextComesFromTheServersLayout) {
+    if (!have_xdotool() || std::system("command -v setxkbmap >/dev/null") != 0)
+        GTEST_SKIP() << "no xdotool or setxkbmap";
+    window(40, 50, 120, 80, kRed);
+    const auto type = [&](const char* command, size_t bytes) {
+        g_typed.clear();
+        ASSERT_EQ(std::system(command), 0);
+        for (int i = 0; i < 20 && g_typed.size() < bytes; ++i) {
+            ASSERT_TRUE(host_->wait_for_input());
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        }
+    };
+    type("xdotool key shift+a", 1); // the US layout loaded at the first key
+    EXPECT_EQ(g_typed, "A");
+    ASSERT_EQ(std::system("setxkbmap -layout fr"), 0);
+    type("xdotool key eacute", 2);
+    EXPECT_EQ(g_typed, "\xC3\xA9") << "UTF-8, one WM_CHAR per byte";
+    type("xdotool key dead_circumflex e", 2);
+    EXPECT_EQ(g_typed, "\xC3\xAA");
+    std::system("setxkbmap -layout us");
+}
+
+bool have_xclip() {
+    return std::system("command -v xclip >/dev/null") == 0;
+}
+
+std::string run_output(const char* command) {
+    std::string out;
+    if (FILE* p = popen(command, "r")) {
+        char buf[256];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// Text copied by the program pastes in another client, with the desktop's line ends, and
+// the other way round.
+TEST_F(X11HostTest, ClipboardTextGoesToAndComesFromAnotherClient) {
+    if (!have_xclip()) GTEST_SKIP() << "no xclip";
+    window(40, 50, 120, 80, kRed);
+    const std::string copied = "h\xC3\xA9llo\r\nworld";
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, copied.size() + 1);
+    std::memcpy(GlobalLock(data), copied.c_str(), copied.size() + 1);
+    GlobalUnlock(data);
+    SetClipboardData(CF_TEXT, data);
+    CloseClipboard();
+
+    std::atomic<bool> done{false};
+    std::string pasted, targets;
+    std::thread other([&] {
+        targets = run_output("xclip -selection clipboard -o -t TARGETS");
+        pasted = run_output("xclip -selection clipboard -o");
+        done = true;
+    });
+    for (int i = 0; i < 40 && !done; ++i)
+        wake_host(60, 70 + i % 2); // the host answers the requests while it waits
+    other.join();
+    EXPECT_EQ(pasted, "h\xC3\xA9llo\nworld");
+    EXPECT_NE(targets.find("UTF8_STRING"), std::string::npos) << targets;
+    EXPECT_NE(targets.find("STRING"), std::string::npos) << targets;
+
+    ASSERT_EQ(std::system("printf 'from\\nxclip \\342\\202\\254' | xclip -selection clipboard -i"),
+              0);
+    // xclip's parent returns before its child has taken the selection over.
+    const unsigned long ours = x11_screen::clipboard_owner();
+    for (int i = 0; i < 100 && x11_screen::clipboard_owner() == ours; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    HANDLE got = GetClipboardData(CF_TEXT);
+    ASSERT_NE(got, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(got)), "from\r\nxclip \xE2\x82\xAC");
+    GlobalUnlock(got);
+    CloseClipboard();
 }
 
 // As on Windows, GetCursorPos tells where the pointer is now, not where the last mouse

@@ -205,4 +205,8 @@ void set_work_area(int x, int y, int width, int height) {
     XSync(display, False);
 }
 
+unsigned long clipboard_owner() {
+    return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
+}
+
 } // namespace x11_screen

@@ -54,5 +54,7 @@ void move_frame(unsigned long frame, int x, int y);
 void set_work_area(int x, int y, int width, int height);
 // Destroys a window of another client, as xdotool windowclose does.
 void destroy_window(unsigned long window);
+// The window that owns the CLIPBOARD selection, 0 for none.
+unsigned long clipboard_owner();
 
 } // namespace x11_screen

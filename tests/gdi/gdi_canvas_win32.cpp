@@ -48,6 +48,9 @@ Canvas::~Canvas() {
 
 const uint32_t* Canvas::pixels() const {
     ::GdiFlush(); // drawing may be batched until then
+    // Inverting operations (DSTINVERT, PATINVERT) flip the unused byte too.
+    for (size_t i = 0, n = size_t(m_width) * size_t(m_height); i < n; ++i)
+        m_bits[i] &= 0xFFFFFF;
     return m_bits;
 }
 

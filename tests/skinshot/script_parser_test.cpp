@@ -111,6 +111,51 @@ TEST(ScriptParser, KeyChordsByNameModifiersFirst) {
     }
 }
 
+// What a recorded session holds: the screen it ran on, keys pressed and released on their
+// own, and what the desktop did to its windows.
+TEST(ScriptParser, ReadsARecordedSession) {
+    const ParsedScript script = parse_script("screen 1280 800\n"
+                                             "workarea 0 24 1280 800\n"
+                                             "base-units 7 16\n"
+                                             "move 1279 799 # off the default screen\n"
+                                             "keydown Shift_L\n"
+                                             "keyup alt_r\n"
+                                             "desktop-place 65540 -5 20 395 320\n"
+                                             "desktop-minimize 65540\n"
+                                             "desktop-restore 65540\n"
+                                             "desktop-close 65544\n",
+                                             kScreen);
+    ASSERT_FALSE(script.error) << script.error->reason;
+    ASSERT_TRUE(script.setup.screen && script.setup.work_area && script.setup.base_units);
+    EXPECT_EQ(script.setup.screen->cx, 1280);
+    EXPECT_EQ(script.setup.screen->cy, 800);
+    EXPECT_EQ(script.setup.work_area->top, 24);
+    EXPECT_EQ(script.setup.base_units->cx, 7);
+    ASSERT_EQ(script.commands.size(), 7u);
+    EXPECT_EQ(script.commands[0].line, 4);
+    EXPECT_EQ(script.commands[1].op, Op::keydown);
+    EXPECT_EQ(script.commands[1].keys, std::vector<UINT>{VK_LSHIFT});
+    EXPECT_EQ(script.commands[2].op, Op::keyup);
+    EXPECT_EQ(script.commands[2].keys, std::vector<UINT>{VK_RMENU});
+    const Command& place = script.commands[3];
+    EXPECT_EQ(place.op, Op::desktop_place);
+    EXPECT_EQ(place.window, 65540u);
+    EXPECT_EQ(place.rect.left, -5);
+    EXPECT_EQ(place.rect.bottom, 320);
+    EXPECT_EQ(script.commands[4].op, Op::desktop_minimize);
+    EXPECT_EQ(script.commands[5].op, Op::desktop_restore);
+    EXPECT_EQ(script.commands[6].op, Op::desktop_close);
+    EXPECT_EQ(script.commands[6].window, 65544u);
+}
+
+TEST(ScriptParser, TypeTakesQuotedUtf8Text) {
+    const ParsedScript script = parse_script("type \"caf\xC3\xA9 au lait\"", kScreen);
+    ASSERT_FALSE(script.error) << script.error->reason;
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].op, Op::type);
+    EXPECT_EQ(script.commands[0].file, "caf\xC3\xA9 au lait");
+}
+
 TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
     struct Case {
         const char* text;
@@ -138,6 +183,9 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
         {"dblclick 1024 0", 1, "x 1024 is off the screen (0 to 1023)"},
         {"move 99999999999999999999 0", 1, "'99999999999999999999' is out of range"},
         {"wait -1", 1, "wait -1 is out of range (0 to 2147483647 ms)"},
+        {"type", 1, "type takes 1 argument (TEXT), got 0"},
+        {"type \"\"", 1, "empty text"},
+        {"type \"a\xC3\"", 1, "text 'a\\xc3' is not UTF-8"},
         {"wait 2147483648", 1, "wait 2147483648 is out of range (0 to 2147483647 ms)"},
         {"shot \"\"", 1, "empty file name"},
         {"dump \"a.json", 1, "unterminated quote"},
@@ -154,6 +202,21 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
         {"key alt+", 1, "'alt+' has an empty key name"},
         {"key +a", 1, "'+a' has an empty key name"},
         {"move 1 2\nmove 1 2 # fine\nbogus\njump", 3, "unknown command 'bogus'"},
+        {"keydown alt+F4", 1, "keydown takes one key, not a chord"},
+        {"keyup", 1, "keyup takes 1 argument (KEY), got 0"},
+        {"keyup Hyper_L", 1, "unknown key 'Hyper_L'"},
+        {"desktop-place 4 0 0 10", 1, "desktop-place takes 5 arguments (HWND L T R B), got 4"},
+        {"desktop-place 4 10 0 10 5", 1, "the rectangle is empty (L T R B)"},
+        {"desktop-minimize 0", 1, "window handle 0 is not a handle"},
+        {"desktop-close -8", 1, "window handle -8 is not a handle"},
+        {"desktop-restore w", 1, "'w' is not an integer"},
+        {"move 1 2\nscreen 800 600", 2, "screen must come before the first command"},
+        {"screen 800 600\nscreen 800 600", 2, "screen given twice"},
+        {"screen 0 600", 1, "screen: 0 is out of range (1 to 16384)"},
+        {"base-units 8", 1, "base-units takes 2 arguments, got 1"},
+        {"workarea 0 0 1024 769", 1, "workarea is not on the screen (1024 x 768)"},
+        {"screen 640 480\nworkarea 0 0 1024 738", 2, "workarea is not on the screen (640 x 480)"},
+        {"screen 640 480\nmove 640 0", 2, "x 640 is off the screen (0 to 639)"},
     };
     for (const Case& c : cases) {
         const ParsedScript script = parse_script(c.text, kScreen);
@@ -168,7 +231,8 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndReturnsNoCommands) {
 // message early, no control byte reaches the terminal, a huge word is not repeated.
 TEST(ScriptParser, EchoedWordsAreQuotedEscapedAndCutShort) {
     using namespace std::string_literals;
-    const std::string long_word(1 << 20, 'z');
+    // Long, but within the longest line a script may have.
+    const std::string long_word(4000, 'z');
     const struct {
         std::string text;
         std::string reason;
@@ -179,17 +243,53 @@ TEST(ScriptParser, EchoedWordsAreQuotedEscapedAndCutShort) {
         {"wait 1\x7f", "'1\\x7f' is not an integer"},
         {"jump\\", "unknown command 'jump\\\\'"},
         {long_word, "unknown command '" + std::string(kQuotedTextMax, 'z') + "'..."},
-        {"move " + std::string(100000, '0') + "5000 0", "x 5000 is off the screen (0 to 1023)"},
-        {"wait " + std::string(100000, '0') + "-1",
+        {"move " + std::string(4000, '0') + "5000 0", "x 5000 is off the screen (0 to 1023)"},
+        {"wait " + std::string(4000, '0') + "-1",
          "'" + std::string(kQuotedTextMax, '0') + "'..." + " is not an integer"},
         {"shot \"a\0b.png\""s, "file name 'a\\x00b.png' holds a NUL byte"},
         {"dump a\0.json"s, "file name 'a\\x00.json' holds a NUL byte"},
+        {std::string(1 << 20, 'z'), "the line is longer than 4096 bytes"},
     };
     for (const auto& c : cases) {
         const ParsedScript script = parse_script(c.text, kScreen);
         ASSERT_TRUE(script.error) << c.reason;
         EXPECT_EQ(script.error->reason, c.reason);
     }
+}
+
+// Read as it comes: a script cut into pieces anywhere reads as the whole does, and the
+// longest line is counted across pieces too.
+TEST(ScriptReader, PiecesReadAsTheWholeScript) {
+    const std::string padded_line = "wait 1" + std::string(ScriptReader::kMaxLineBytes - 6, ' ');
+    const std::string texts[] = {
+        "move 10 20\r\ndown\n\n# note\nkey alt+F4\nshot \"a b.png\"\nup",
+        padded_line + "\nup\n",
+        padded_line + " \nup\n",
+        "up\njump 1 2\ndown\n",
+    };
+    for (const std::string& text : texts) {
+        const ParsedScript whole = parse_script(text, kScreen);
+        for (size_t piece : {size_t(1), size_t(7), size_t(4096)}) {
+            ScriptReader reader(kScreen);
+            for (size_t at = 0; at < text.size(); at += piece)
+                if (!reader.feed(std::string_view(text).substr(at, piece))) break;
+            const ParsedScript read = reader.finish();
+            SCOPED_TRACE("pieces of " + std::to_string(piece));
+            ASSERT_EQ(read.error.has_value(), whole.error.has_value());
+            if (whole.error) {
+                EXPECT_EQ(read.error->line, whole.error->line);
+                EXPECT_EQ(read.error->reason, whole.error->reason);
+            }
+            ASSERT_EQ(read.commands.size(), whole.commands.size());
+            for (size_t i = 0; i < whole.commands.size(); ++i) {
+                EXPECT_EQ(read.commands[i].op, whole.commands[i].op);
+                EXPECT_EQ(read.commands[i].line, whole.commands[i].line);
+            }
+        }
+    }
+    EXPECT_FALSE(parse_script(texts[1], kScreen).error);
+    ASSERT_TRUE(parse_script(texts[2], kScreen).error);
+    EXPECT_EQ(parse_script(texts[2], kScreen).error->line, 1);
 }
 
 } // namespace

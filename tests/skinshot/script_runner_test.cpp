@@ -58,6 +58,13 @@ LRESULT CALLBACK probe_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP:
         p.log.push_back("rup" + at(lp));
         return 0;
+    case WM_COMMAND:
+        if (HIWORD(wp) == EN_CHANGE) {
+            char text[64] = {};
+            GetWindowTextA(reinterpret_cast<HWND>(lp), text, sizeof text);
+            p.log.push_back(std::string("text ") + text);
+        }
+        return 0;
     case WM_CLOSE:
         p.log.push_back("close");
         if (!p.ignore_close) DestroyWindow(hwnd);
@@ -119,8 +126,10 @@ protected:
         runner_ = std::make_unique<ScriptRunner>(host_, script.commands);
         runner_->start();
         MSG msg;
-        while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+            TranslateMessage(&msg);
             DispatchMessageA(&msg);
+        }
         return *runner_;
     }
 
@@ -163,6 +172,18 @@ TEST_F(ScriptRunnerTest, ClicksNeverMergeButDblclickAndBareDownUpDo) {
     EXPECT_TRUE(runner.closed_program());
     EXPECT_FALSE(runner.failure());
     EXPECT_FALSE(runner.first_line_not_run());
+}
+
+TEST_F(ScriptRunnerTest, TypeTypesTextIntoTheFocusedControl) {
+    CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 30, 20, 60, 20, window_,
+                    reinterpret_cast<HMENU>(8), nullptr, nullptr);
+    run("click 90 70\n"
+        "type \"d\xC3\xA9j\xC3\xA0\"\n"
+        "key BackSpace\n"
+        "type \" vu\"\n");
+    ASSERT_FALSE(probe_.log.empty());
+    EXPECT_EQ(probe_.log[probe_.log.size() - 2], "text d\xC3\xA9j vu")
+        << "one character each, the last rubbed out whole";
 }
 
 TEST_F(ScriptRunnerTest, EachLineIsDeliveredBeforeTheNextOneRuns) {
@@ -297,6 +318,39 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheScriptWithItsLine) {
     EXPECT_NE(runner.failure()->reason.find("No such file or directory"), std::string::npos)
         << runner.failure()->reason;
     EXPECT_EQ(mouse_log(), ""); // the click never came
+}
+
+// What the desktop did in a recorded session reaches the same window as it did there.
+TEST_F(ScriptRunnerTest, DesktopChangesReachTheWindowByItsHandle) {
+    const std::string hwnd = std::to_string(reinterpret_cast<uintptr_t>(window_));
+    probe_.ignore_close = true;
+    const ScriptRunner& runner =
+        run("desktop-place " + hwnd + " 10 20 210 170\n" + "desktop-minimize " + hwnd + "\n" +
+            "dump " + path("min.json") + "\n" + "desktop-restore " + hwnd + "\n" +
+            "desktop-close " + hwnd + "\n" + "dump " + path("tree.json") + "\n");
+    EXPECT_FALSE(runner.failure()) << runner.failure()->reason;
+    std::ifstream in(path("tree.json"));
+    std::stringstream json;
+    json << in.rdbuf();
+    EXPECT_NE(json.str().find("\"rect\": [10, 20, 210, 170]"), std::string::npos) << json.str();
+    EXPECT_NE(json.str().find("\"minimized\": false"), std::string::npos) << json.str();
+    std::ifstream min_in(path("min.json"));
+    std::stringstream min_json;
+    min_json << min_in.rdbuf();
+    EXPECT_NE(min_json.str().find("\"minimized\": true"), std::string::npos) << min_json.str();
+    int closes = 0;
+    for (const std::string& entry : probe_.log)
+        closes += entry == "close";
+    EXPECT_EQ(closes, 2) << "the desktop's close, then the runner's at the end";
+}
+
+TEST_F(ScriptRunnerTest, ADesktopChangeToAWindowThatIsNotThereFails) {
+    const ScriptRunner& runner = run("move 80 70\ndesktop-minimize 4\nclick 80 70\n");
+    ASSERT_TRUE(runner.failure());
+    EXPECT_EQ(runner.failure()->line, 2);
+    EXPECT_EQ(runner.failure()->reason,
+              "no window 4 (the run has gone another way than the recorded one)");
+    EXPECT_EQ(mouse_log(), "");
 }
 
 } // namespace

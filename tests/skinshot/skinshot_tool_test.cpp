@@ -60,6 +60,14 @@ protected:
     Outcome standin(const std::string& script, const std::string& args = "") {
         return run(SKINSHOT_STANDIN_BINARY, args, script);
     }
+    // Runs a shell command of its own in the test's directory; `$STANDIN` names the
+    // stand-in. Standard error is read back.
+    Outcome shell(const std::string& command) {
+        const std::string full = "cd '" + dir_.string() + "' && STANDIN='" +
+                                 SKINSHOT_STANDIN_BINARY + "' && " + command + " 2> stderr.txt";
+        const int raw = std::system(full.c_str());
+        return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir_ / "stderr.txt")};
+    }
 
     fs::path dir_;
 };
@@ -74,13 +82,17 @@ TEST_F(SkinshotTool, BadCommandLinesExitTwoWithAReason) {
         {"--screen", "skinshot: --screen needs a value"},
         {"--screen 1024", "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got '1024'"},
         {"--screen=800x600x2", "--screen wants WIDTHxHEIGHT"},
-        {"--screen 0x768", "--screen 0x768: each side must be 1 to 16384"},
+        {"--screen 0x768", "--screen '0x768': each side must be 1 to 16384"},
         {"--workarea 0,0,1024", "--workarea wants LEFT,TOP,RIGHT,BOTTOM"},
         {"--workarea 0,0,1025,738", "is not a non-empty rectangle on the screen (1024 x 768)"},
         {"--workarea 10,0,10,738", "is not a non-empty rectangle"},
         {"--workarea 0,0,1024,738 --screen 800x600", "on the screen (800 x 600)"},
         {"--base-units 7", "--base-units wants two positive numbers XxY (e.g. 7x16), got '7'"},
         {"--base-units 0x16", "--base-units wants two positive numbers"},
+        {"--base-units 129x16", "--base-units '129x16': each unit must be 1 to 128"},
+        {"--base-units=100000x100000", "--base-units '100000x100000': each unit must be 1 to"},
+        {"--base-units 2147483647x2147483647", "each unit must be 1 to 128"},
+        {"--base-units \"$(printf '7x\\033[1m')\"", "got '7x\\x1b[1m'"},
         {"--monitor 0,0", "--monitor: a monitor is X,Y,WxH[,work=X,Y,WxH][,primary]"},
         {"--monitor 0,0,1024x768,left", "got '0,0,1024x768,left'"},
         {"--monitor -10,0,800x600", "a monitor is X,Y,WxH"},
@@ -101,6 +113,46 @@ TEST_F(SkinshotTool, BadCommandLinesExitTwoWithAReason) {
         EXPECT_NE(outcome.error.find(c.message), std::string::npos)
             << c.args << "\nstderr: " << outcome.error;
     }
+}
+
+// A script without end is read only as far as its first bad line or a bound, and said so.
+TEST_F(SkinshotTool, AnEndlessScriptStopsAtItsFirstBadLineOrABound) {
+    struct Case {
+        const char* command;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"\"$STANDIN\" /dev/zero", "skinshot: line 1: the line is longer than 4096 bytes\n"},
+        {"\"$STANDIN\" - < /dev/zero", "skinshot: line 1: the line is longer than 4096 bytes\n"},
+        {"(echo up; echo jump; yes up) | \"$STANDIN\"",
+         "skinshot: line 2: unknown command 'jump'\n"},
+        {"yes up | \"$STANDIN\"", "skinshot: line 1000001: the script has more than 1000000 "
+                                  "commands\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = shell(c.command);
+        EXPECT_EQ(outcome.status, 2) << c.command;
+        EXPECT_EQ(outcome.error, c.error) << c.command;
+    }
+}
+
+TEST_F(SkinshotTool, HelpThatCannotBeWrittenIsAnError) {
+    const struct {
+        const char* redirect;
+        const char* reason;
+    } cases[] = {
+        {"> /dev/full", "No space left on device"},
+        {">&-", "Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = shell(std::string("\"$STANDIN\" --help ") + c.redirect);
+        EXPECT_EQ(outcome.status, 1) << c.redirect;
+        EXPECT_EQ(outcome.error,
+                  std::string("skinshot: cannot write the help: ") + c.reason + "\n");
+    }
+    const Outcome listed = shell("\"$STANDIN\" --help > help.txt");
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_NE(read_file(dir_ / "help.txt").find("key CHORD"), std::string::npos);
 }
 
 TEST_F(SkinshotTool, ABadScriptLineRunsNothing) {
@@ -195,10 +247,9 @@ TEST_F(SkinshotTool, AFailedWriteLeavesTheOldFileAndNothingElse) {
         const std::string command = std::string(file[5] == 'p' ? "shot " : "dump ") + file;
         const Outcome outcome = run(SKINSHOT_BINARY, "", command, limit);
         EXPECT_EQ(outcome.status, 1) << command;
-        EXPECT_EQ(
-            outcome.error.rfind("skinshot: line 1: cannot write '" + std::string(file) + "': ", 0),
-            0u)
-            << outcome.error;
+        // The system's reason, not libpng's "Write Error".
+        EXPECT_EQ(outcome.error,
+                  "skinshot: line 1: cannot write '" + std::string(file) + "': File too large\n");
     }
     EXPECT_EQ(read_file(dir_ / "keep.png"), "old picture");
     EXPECT_EQ(read_file(dir_ / "keep.json"), "old tree");
@@ -222,6 +273,28 @@ TEST_F(SkinshotTool, AWriteReplacesAFileKeepingItsModeAndFollowsALink) {
     EXPECT_EQ(fs::status(dir_ / "old.json").permissions(), fs::perms(0640));
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
     EXPECT_EQ(read_file(dir_ / "real.json").rfind("{", 0), 0u);
+}
+
+// A link is the user's: an output through one that points nowhere yet creates its target
+// and leaves the link in place, as a shell's redirection does; a loop of links is refused.
+TEST_F(SkinshotTool, AnOutputThroughADanglingLinkCreatesItsTarget) {
+    fs::create_directory(dir_ / "out");
+    fs::create_symlink("out/picture.png", dir_ / "shot.png");
+    fs::create_symlink("out/tree.json", dir_ / "tree.json");
+    const Outcome outcome = standin("shot shot.png\ndump tree.json\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "shot.png"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "tree.json"));
+    EXPECT_EQ(read_file(dir_ / "out" / "tree.json").rfind("{", 0), 0u);
+    EXPECT_EQ(read_file(dir_ / "out" / "picture.png").substr(1, 3), "PNG");
+
+    fs::create_symlink("loop_b", dir_ / "loop_a");
+    fs::create_symlink("loop_a", dir_ / "loop_b");
+    const Outcome loop = standin("dump loop_a\n");
+    EXPECT_EQ(loop.status, 2);
+    EXPECT_EQ(loop.error,
+              "skinshot: line 1: cannot write 'loop_a': Too many levels of symbolic links\n");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop_a"));
 }
 
 TEST_F(SkinshotTool, ScriptErrorsEchoWhatTheyWereGivenEscaped) {
@@ -325,6 +398,35 @@ TEST_F(SkinshotTool, MaximisesOnTheMonitorItWasDraggedTo) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.error.find("line 1: monitors takes 1 or more arguments"), std::string::npos)
         << bad.error;
+}
+
+// A recorded session's screen lines set up the virtual screen; the command line may repeat
+// them but not contradict them.
+TEST_F(SkinshotTool, ScriptScreenLinesSetTheScreenAndMustAgreeWithTheOptions) {
+    const std::string setup = "screen 800 600\nworkarea 0 0 800 570\nbase-units 7 16\n";
+    Outcome outcome = standin(setup + "dump tree.json\n", "--screen 800x600");
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    const std::string json = read_file(dir_ / "tree.json");
+    EXPECT_NE(json.find("\"screen\": [800, 600]"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"workarea\": [0, 0, 800, 570]"), std::string::npos) << json;
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--screen 1024x768",
+         "skinshot: --screen 1024x768 disagrees with the script's 'screen 800 600'"},
+        {"--workarea 0,0,800,600",
+         "skinshot: --workarea 0,0,800,600 disagrees with the script's 'workarea 0 0 800 570'"},
+        {"--base-units 8x16",
+         "skinshot: --base-units 8x16 disagrees with the script's 'base-units 7 16'"},
+    };
+    for (const Case& c : cases) {
+        outcome = standin(setup + "shot never.png\n", c.args);
+        EXPECT_EQ(outcome.status, 2) << c.args;
+        EXPECT_EQ(outcome.error, std::string(c.message) + "\n") << c.args;
+        EXPECT_FALSE(fs::exists(dir_ / "never.png"));
+    }
 }
 
 // Escape, Enter and Alt+F4 each end the main window's modal run, and so the program.

@@ -25,7 +25,7 @@ StepDriver& StepDriver::Then(std::initializer_list<Step> steps) {
 }
 
 bool StepDriver::wait_for_input() {
-    if (pending_steps() != 0) ++m_nRun;
+    if (pending_steps() != 0 && !clock_moving()) ++m_nRun;
     bool bGoOn = HeadlessHost::wait_for_input();
     if (!bGoOn) ++m_nDry;
     return bGoOn;

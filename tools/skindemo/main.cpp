@@ -2,7 +2,7 @@
 // command-line options; for headless runs there is skinshot.
 //
 // Exit status: the application's own (0 when its main window is closed); 1 without a
-// graphical display, or when the display goes away while the program runs; 2 when given
+// graphical display, or when the connection to it breaks while the program runs; 2 when given
 // arguments.
 #include "afx/afxwin.h"
 #include "host/x11/x11_host.h"
@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         std::fputs("usage: skindemo\n"
                    "Opens the demonstration in real windows; it takes no options.\n"
-                   "For headless runs, scripted input and screenshots use skinshot.\n",
+                   "For headless runs, scripted input and screenshots use skinshot.\n"
+                   "With SKINKIT_RECORD=FILE it records the session in FILE as a script that\n"
+                   "skinshot replays.\n",
                    stderr);
         return 2;
     }
@@ -36,8 +38,8 @@ int main(int argc, char** argv) {
     // The application object outlives main(); it must not reach this host any more.
     emu::set_host(nullptr);
     if (host->connection_lost()) {
-        std::fprintf(stderr, "skindemo: the X server of display %s went away; the program ends\n",
-                     std::getenv("DISPLAY"));
+        std::fprintf(stderr, "skindemo: %s\n",
+                     emu::x11::X11Host::lost_connection_message().c_str());
         return 1;
     }
     return status;

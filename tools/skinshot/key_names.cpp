@@ -20,8 +20,11 @@ constexpr Named kKeys[] = {
     {"right", VK_RIGHT},   {"up", VK_UP},          {"down", VK_DOWN},
 };
 
-constexpr Named kModifiers[] = {
-    {"alt", VK_MENU}, {"ctrl", VK_CONTROL}, {"control", VK_CONTROL}, {"shift", VK_SHIFT}};
+constexpr Named kModifiers[] = {{"alt", VK_MENU},           {"ctrl", VK_CONTROL},
+                                {"control", VK_CONTROL},    {"shift", VK_SHIFT},
+                                {"alt_l", VK_LMENU},        {"alt_r", VK_RMENU},
+                                {"control_l", VK_LCONTROL}, {"control_r", VK_RCONTROL},
+                                {"shift_l", VK_LSHIFT},     {"shift_r", VK_RSHIFT}};
 
 std::string lower(std::string_view text) {
     std::string out(text);

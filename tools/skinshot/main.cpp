@@ -3,8 +3,9 @@
 // writes screenshots and window-tree dumps where the script asks for them. skinshot is
 // the demonstration linked this way. Messages carry the program's own name.
 //
-// Exit status: 0 the whole script ran; 1 a step failed or the program ended before the
-// script did; 2 a bad command line or script (nothing was run).
+// Exit status: 0 the whole script ran; 1 a step failed, the program ended before the
+// script did, or the help could not be written; 2 a bad command line or script (nothing
+// was run).
 #include "tools/skinshot/first_paint_clock.h"
 #include "options.h"
 
@@ -13,6 +14,7 @@
 #include "tools/skinshot/quoted_text.h"
 #include "tools/skinshot/script_parser.h"
 #include "tools/skinshot/script_runner.h"
+#include "tools/skinshot/script_setup.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,9 +26,10 @@
 
 namespace {
 
-// The whole script, from a file or from standard input ("-"). Anything that cannot be
+// The script, from a file or from standard input ("-"), read as it comes: a bad line is
+// reported as soon as it has arrived, however much may follow. Anything that cannot be
 // read as a file (a directory, a read error) is an error, never an empty script.
-bool read_script(const std::string& name, std::string* text, std::string* error) {
+bool read_script(const std::string& name, headless::ScriptReader* reader, std::string* error) {
     const bool from_stdin = name == "-";
     const int fd = from_stdin ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     const std::string what =
@@ -37,23 +40,37 @@ bool read_script(const std::string& name, std::string* text, std::string* error)
         return false;
     }
     struct stat st;
+    bool ok = true;
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         *error = what + ": it is a directory";
-        if (!from_stdin) ::close(fd);
-        return false;
+        ok = false;
     }
     char buffer[65536];
-    ssize_t got;
-    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             *error = what + ": " + std::strerror(errno);
-            if (!from_stdin) ::close(fd);
-            return false;
+            ok = false;
+        } else if (!reader->feed(std::string_view(buffer, size_t(got)))) {
+            break; // the bad line is the reader's to report
         }
-        text->append(buffer, size_t(got));
     }
     if (!from_stdin) ::close(fd);
+    return ok;
+}
+
+// Writes the help; false (and *error) when the output would not take it.
+bool write_help(const std::string& text, std::string* error) {
+    errno = 0;
+    const bool written = std::fputs(text.c_str(), stdout) >= 0;
+    const int write_errno = errno;
+    if (!written || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        *error = std::string("cannot write the help: ") +
+                 std::strerror(written || !write_errno ? errno : write_errno);
+        return false;
+    }
     return true;
 }
 
@@ -82,11 +99,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(skinshot::usage(program).c_str(), stdout);
-        return 0;
+        if (write_help(skinshot::usage(program), &error)) return 0;
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return 1;
     }
-    std::string text;
-    if (!read_script(options.script, &text, &error)) {
+
+    // The script's own screen lines may set up the screen: it is read before the host is.
+    headless::ScriptReader reader(RECT{0, 0, options.width, options.height});
+    if (!read_script(options.script, &reader, &error)) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return 2;
+    }
+    const headless::ParsedScript script = reader.finish();
+    if (script.error) {
+        std::fprintf(stderr, "%s: line %d: %s\n", name, script.error->line,
+                     script.error->reason.c_str());
+        return 2;
+    }
+    if (!skinshot::take_script_setup(script.setup, &options, &error)) {
         std::fprintf(stderr, "%s: %s\n", name, error.c_str());
         return 2;
     }
@@ -96,12 +126,6 @@ int main(int argc, char** argv) {
     if (options.work_area) host.set_work_area(*options.work_area);
     if (!options.monitors.empty()) host.set_monitors(options.monitors);
     if (options.base_units) emu::set_system_dialog_units(*options.base_units);
-    const headless::ParsedScript script = headless::parse_script(text, host.screen_rect());
-    if (script.error) {
-        std::fprintf(stderr, "%s: line %d: %s\n", name, script.error->line,
-                     script.error->reason.c_str());
-        return 2;
-    }
 
     // An output that can only fail is refused before the program starts.
     if (const auto bad = headless::check_output_targets(script.commands)) {

@@ -2,11 +2,19 @@
 
 #include "tools/skinshot/quoted_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <vector>
 
 namespace skinshot {
+
+namespace {
+// A system font's base units are a character cell, a few to a few dozen pixels even on
+// the largest scales; the bound keeps every template's pixel size far from overflowing
+// (32767 dialog units at most, times 128 / 4) and its windows' memory within reach.
+constexpr int kMaxBaseUnit = 128;
+} // namespace
 
 std::string usage(const std::string& program) {
     return "usage: " + program +
@@ -15,10 +23,22 @@ std::string usage(const std::string& program) {
            "Runs the program on a virtual screen, feeding it the input script (standard input\n"
            "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
            "  move X Y | down | up | rdown | rup | click X Y | dblclick X Y | wait MS\n"
-           "  shot FILE.png | dump FILE.json | monitors SPEC...\n"
+           "  key CHORD (key Escape, key ctrl+c, key alt+F4) | keydown KEY | keyup KEY\n"
+           "  type \"TEXT\" (UTF-8, typed character by character) | shot FILE.png | dump "
+           "FILE.json\n"
+           "  monitors SPEC... (the desktop's monitors from now on)\n"
+           "What the desktop did to a top-level window (HWND as dumps show it):\n"
+           "  desktop-place HWND L T R B | desktop-minimize HWND | desktop-restore HWND\n"
+           "  desktop-close HWND\n"
+           "Before any command, the screen a recorded session ran on (the options above\n"
+           "must agree with them): screen W H | workarea L T R B | base-units X Y\n"
+           "A program in real windows records its session as such a script when\n"
+           "SKINKIT_RECORD names the file to write.\n"
+           "--base-units sets the system font's dialog base units (each 1 to " +
+           std::to_string(kMaxBaseUnit) +
+           ").\n"
            "A monitor SPEC is X,Y,WxH[,work=X,Y,WxH][,primary]; give --monitor once per\n"
-           "monitor in place of --screen and --workarea ('monitors' changes them while the\n"
-           "program runs).\n"
+           "monitor in place of --screen and --workarea.\n"
            "With SKINSHOT_FIRST_PAINT_FILE set, the moment of the first paint (CLOCK_MONOTONIC,\n"
            "nanoseconds) is written to that file, for start-up benchmarks.\n";
 }
@@ -56,7 +76,6 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
     bool options_done = false;
     std::optional<std::string> work_area_text;
     std::vector<headless::MonitorSpec> monitor_specs;
-    bool screen_given = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -87,22 +106,27 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                 if (!reason.empty()) return fail(error, "--monitor: " + reason);
                 monitor_specs.push_back(spec);
             } else if (name == "--screen") {
-                screen_given = true;
                 std::vector<int> n;
                 if (!parse_numbers(value, 'x', 2, &n))
                     return fail(error, "--screen wants WIDTHxHEIGHT (e.g. 1024x768), got " +
                                            headless::quoted_for_message(value));
                 if (n[0] < 1 || n[1] < 1 || n[0] > kMaxScreenSide || n[1] > kMaxScreenSide)
-                    return fail(error, "--screen " + value + ": each side must be 1 to " +
+                    return fail(error, "--screen " + headless::quoted_for_message(value) +
+                                           ": each side must be 1 to " +
                                            std::to_string(kMaxScreenSide));
                 options->width = n[0];
                 options->height = n[1];
+                options->screen_given = true;
             } else if (name == "--base-units") {
                 std::vector<int> n;
                 if (!parse_numbers(value, 'x', 2, &n) || n[0] < 1 || n[1] < 1)
                     return fail(error, "--base-units wants two positive numbers XxY (e.g. 7x16), "
-                                       "got '" +
-                                           value + "'");
+                                       "got " +
+                                           headless::quoted_for_message(value));
+                if (n[0] > kMaxBaseUnit || n[1] > kMaxBaseUnit)
+                    return fail(error, "--base-units " + headless::quoted_for_message(value) +
+                                           ": each unit must be 1 to " +
+                                           std::to_string(kMaxBaseUnit));
                 options->base_units = SIZE{n[0], n[1]};
             } else {
                 work_area_text = value;
@@ -116,10 +140,19 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
         script_given = true;
     }
     if (!monitor_specs.empty()) {
-        if (screen_given || work_area_text)
+        if (options->screen_given || work_area_text)
             return fail(error, "--monitor takes the place of --screen and --workarea");
         const std::string reason = headless::order_monitors(monitor_specs, &options->monitors);
         if (!reason.empty()) return fail(error, "--monitor: " + reason);
+        // The screen holds every monitor, from 0, 0; a script's screen and work-area lines
+        // must agree with it and with the primary's work area.
+        options->width = options->height = 0;
+        for (const emu::MonitorArea& m : options->monitors) {
+            options->width = std::max(options->width, int(m.rect.right));
+            options->height = std::max(options->height, int(m.rect.bottom));
+        }
+        options->screen_given = true;
+        options->work_area = options->monitors.front().work;
     }
     // Checked last: the work area must fit whichever screen size was given.
     if (work_area_text) {

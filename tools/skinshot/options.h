@@ -14,6 +14,7 @@ namespace skinshot {
 struct Options {
     int width = 1024;
     int height = 768;
+    bool screen_given = false;              // --screen or --monitor was on the command line
     std::optional<RECT> work_area;          // default: the screen less the task bar
     std::optional<SIZE> base_units;         // dialog base units; default the emulation's 8 x 16
     std::vector<emu::MonitorArea> monitors; // --monitor, the primary first; empty: --screen

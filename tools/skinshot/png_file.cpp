@@ -20,6 +20,7 @@ namespace {
 // setjmp in the functions below with the message kept here.
 struct PngErrors {
     char message[256] = "unknown libpng error";
+    std::FILE* file = nullptr; // the output, for writes
 };
 
 [[noreturn]] void on_png_error(png_structp png, png_const_charp message) {
@@ -29,6 +30,24 @@ struct PngErrors {
 }
 
 void on_png_warning(png_structp, png_const_charp) {}
+
+// libpng's own writer reports any failed write as "Write Error"; the system's reason
+// (a full disk, a file size limit) is what the user needs.
+void write_bytes(png_structp png, png_bytep data, size_t length) {
+    auto* errors = static_cast<PngErrors*>(png_get_io_ptr(png));
+    if (std::fwrite(data, 1, length, errors->file) != length) {
+        const int reason = errno;
+        png_error(png, reason ? std::strerror(reason) : "the write failed");
+    }
+}
+
+void flush_bytes(png_structp png) {
+    auto* errors = static_cast<PngErrors*>(png_get_io_ptr(png));
+    if (std::fflush(errors->file) != 0) {
+        const int reason = errno;
+        png_error(png, reason ? std::strerror(reason) : "the write failed");
+    }
+}
 
 // libpng and zlib allocate the same few blocks for every image. Kept from one image to
 // the next, they cost no fresh pages: on a machine where a page fault is dear, fetching
@@ -92,7 +111,9 @@ bool write_rows(std::FILE* file, const emu::Surface& image, png_byte* row, PngEr
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    errors->file = file;
+    errno = 0;
+    png_set_write_fn(png, errors, write_bytes, flush_bytes);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // Screenshots are long runs of flat colour: unfiltered, the fastest level finds each

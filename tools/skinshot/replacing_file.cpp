@@ -21,18 +21,40 @@ const char* kind_of(mode_t mode) {
     return "not a regular file";
 }
 
-// Where the data really goes: a symbolic link's final target, so the link stays a link.
-std::string resolved(const std::string& path) {
-    char buf[PATH_MAX];
-    if (::realpath(path.c_str(), buf)) return buf;
-    return path;
+// Where the data really goes: a symbolic link's final target, so the link stays a link,
+// also when that target does not exist yet (the output then creates it, as a shell's
+// redirection would). Empty, with *error, for a chain of links that never ends.
+std::string resolved(const std::string& path, std::string* error) {
+    // The kernel's own limit on links followed in one lookup.
+    constexpr int kMaxLinks = 40;
+    std::string current = path;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            char buf[PATH_MAX];
+            return ::realpath(current.c_str(), buf) ? std::string(buf) : current;
+        }
+        std::vector<char> target(size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n <= 0 || size_t(n) >= target.size()) return current;
+        const std::string next(target.data(), size_t(n));
+        const size_t slash = current.rfind('/');
+        current = (next[0] == '/' || slash == std::string::npos)
+                      ? next
+                      : current.substr(0, slash + 1) + next;
+    }
+    *error = std::strerror(ELOOP);
+    return std::string();
 }
 
 } // namespace
 
 std::optional<std::string> output_target_problem(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt; // absent: created fresh
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ELOOP) return std::string(std::strerror(ELOOP));
+        return std::nullopt; // absent: created fresh
+    }
     if (S_ISREG(st.st_mode)) return std::nullopt;
     return std::string("it is ") + kind_of(st.st_mode) + ", not a regular file";
 }
@@ -47,7 +69,8 @@ bool ReplacingFile::open(const std::string& path, std::string* error) {
         *error = *problem;
         return false;
     }
-    target_ = resolved(path);
+    target_ = resolved(path, error);
+    if (target_.empty()) return false;
     // Beside the target, so the rename stays on one file system and is atomic.
     const size_t slash = target_.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);

@@ -1,5 +1,6 @@
 #include "tools/skinshot/script_runner.h"
 
+#include "emu/common/utf8.h"
 #include "tools/skinshot/png_file.h"
 #include "tools/skinshot/quoted_text.h"
 #include "tools/skinshot/replacing_file.h"
@@ -59,6 +60,26 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
         case Op::monitors:
             add(c.line, [&host, monitors = c.monitors] { host.change_monitors(monitors); });
             break;
+        case Op::type:
+            add(c.line, [text = c.file] {
+                for (size_t i = 0; i < text.size();) {
+                    const size_t n = emu::utf8::char_length(text, i);
+                    emu::inject_text(std::string_view(text).substr(i, n));
+                    i += n;
+                }
+            });
+            break;
+        case Op::keydown:
+        case Op::keyup:
+            add(c.line,
+                [vk = c.keys.front(), down = c.op == Op::keydown] { emu::inject_key(vk, down); });
+            break;
+        case Op::desktop_place:
+        case Op::desktop_minimize:
+        case Op::desktop_restore:
+        case Op::desktop_close:
+            add_desktop_change(c);
+            break;
         case Op::dump:
             add_checked(c.line, [&host, file = c.file]() -> std::optional<std::string> {
                 std::string error;
@@ -86,14 +107,34 @@ void ScriptRunner::add_checked(int line, std::function<std::optional<std::string
 // once, well inside it.
 void ScriptRunner::add_click(const Command& command, int clicks) {
     const POINT at{command.x, command.y};
-    add(command.line, [this, at] {
-        host_.advance_clock(GetDoubleClickTime() + 1);
-        emu::inject_mouse_move(at);
-    });
+    // Two steps: the clock may stop on the way at timers, which fire before the move.
+    add(command.line, [this] { host_.advance_clock(GetDoubleClickTime() + 1); });
+    add(command.line, [at] { emu::inject_mouse_move(at); });
     for (int i = 0; i < clicks; ++i) {
         add_button(command.line, emu::MouseButton::left, true);
         add_button(command.line, emu::MouseButton::left, false);
     }
+}
+
+// What the desktop did in the recorded session happens to the same window here; a window
+// that does not exist means the replay has gone another way than the session.
+void ScriptRunner::add_desktop_change(const Command& command) {
+    const HWND hwnd = reinterpret_cast<HWND>(command.window);
+    add_checked(command.line,
+                [hwnd, op = command.op, rect = command.rect]() -> std::optional<std::string> {
+                    if (!IsWindow(hwnd))
+                        return "no window " + std::to_string(reinterpret_cast<uintptr_t>(hwnd)) +
+                               " (the run has gone another way than the recorded one)";
+                    if (op == Op::desktop_place)
+                        emu::desktop_placed(hwnd, rect);
+                    else if (op == Op::desktop_minimize)
+                        emu::desktop_minimized(hwnd);
+                    else if (op == Op::desktop_restore)
+                        emu::desktop_restored(hwnd);
+                    else if (IsWindowEnabled(hwnd)) // a disabled owner of a modal window ignores it
+                        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+                    return {};
+                });
 }
 
 void ScriptRunner::add_button(int line, emu::MouseButton button, bool down) {

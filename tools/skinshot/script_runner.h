@@ -45,6 +45,7 @@ private:
     void add_checked(int line, std::function<std::optional<std::string>()> action);
     void add_button(int line, emu::MouseButton button, bool down);
     void add_click(const Command& command, int clicks);
+    void add_desktop_change(const Command& command);
     bool close_program();
 
     HeadlessHost& host_;

@@ -1,6 +1,7 @@
 #include "tools/skinshot/window_dump.h"
 
 #include "tools/skinshot/json_writer.h"
+#include "tools/skinshot/kit_state_json.h"
 #include "tools/skinshot/quoted_text.h"
 #include "tools/skinshot/replacing_file.h"
 
@@ -60,6 +61,7 @@ void window(JsonWriter& json, HWND hwnd) {
     json.key("enabled").boolean(IsWindowEnabled(hwnd));
     json.key("topmost").boolean(ex_style & WS_EX_TOPMOST);
     json.key("minimized").boolean(IsIconic(hwnd));
+    write_kit_state(json, hwnd);
     json.key("children").begin_array();
     for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         window(json, child);
@@ -124,6 +126,10 @@ std::string window_tree_json(const HeadlessHost& host) {
         json.null();
     json.key("capture");
     handle_or_null(json, GetCapture());
+    json.key("active");
+    handle_or_null(json, GetActiveWindow());
+    json.key("focus");
+    handle_or_null(json, GetFocus());
     json.key("windows").begin_array();
     for (HWND hwnd = GetTopWindow(nullptr); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT))
         window(json, hwnd);

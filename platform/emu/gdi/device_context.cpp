@@ -88,7 +88,7 @@ GdiObject* selected_pen(Dc& dc) {
     return find_object(dc.attr.pen, Kind::pen);
 }
 GdiObject* selected_brush(Dc& dc) {
-    return find_object(dc.attr.brush, Kind::brush);
+    return find_brush(dc.attr.brush);
 }
 FontInstance& selected_font(Dc& dc) {
     GdiObject* f = find_object(dc.attr.font, Kind::font);

@@ -31,6 +31,8 @@ struct GdiObject {
 GdiObject* find_object(HGDIOBJ h);
 GdiObject* find_object(HGDIOBJ h, Kind kind);
 HGDIOBJ add_object(GdiObject object);
+// A brush, or the system colour brush that a handle of COLOR_x + 1 stands for.
+GdiObject* find_brush(HGDIOBJ h);
 // Selection bookkeeping: an object deleted while selected lives until released.
 void retain_object(HGDIOBJ h);
 void release_object(HGDIOBJ h);

@@ -97,7 +97,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
 
 int FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Dc* dc = find_dc(hDC);
-    GdiObject* brush = find_object(hbr, Kind::brush);
+    GdiObject* brush = find_brush(hbr);
     if (!dc || !lprc || !brush) return 0;
     if (rect_empty(*lprc)) return 0;
     if (brush->draws) frame(*dc, dc->to_surface(*lprc), pixel_from_colorref(brush->color));
@@ -106,7 +106,7 @@ int FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
 
 int FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Dc* dc = find_dc(hDC);
-    GdiObject* brush = find_object(hbr, Kind::brush);
+    GdiObject* brush = find_brush(hbr);
     if (!dc || !lprc || !brush) return 0;
     RECT r = *lprc;
     if (r.left > r.right) r = RECT{r.right + 1, r.top, r.left + 1, r.bottom};

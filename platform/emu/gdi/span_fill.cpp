@@ -47,4 +47,21 @@ void fill_rect(Dc& dc, const RECT& r, uint32_t pixel) {
     }
 }
 
+void xor_rect(Dc& dc, const RECT& r, uint32_t mask) {
+    if (rect_empty(r)) return;
+    for (const RECT& c : dc.clip.rects()) {
+        const RECT part = rect_intersection(r, c);
+        if (rect_empty(part)) continue;
+        Surface& s = *dc.surface;
+        for (int y = part.top; y < part.bottom; ++y) {
+            uint32_t* row = s.row(y);
+            for (int x = part.left; x < part.right; ++x)
+                row[x] ^= mask;
+        }
+        count_pixels(uint64_t(part.right - part.left) * uint64_t(part.bottom - part.top));
+        observe_drawn(s, part);
+        s.mark_dirty(part.left, part.top, part.right, part.bottom);
+    }
+}
+
 } // namespace emu::gdi

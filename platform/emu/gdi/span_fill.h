@@ -25,6 +25,9 @@ void fill_clipped(Surface& s, const RECT& r, uint32_t pixel);
 // Fills `r` (surface coordinates) wherever the DC's clip allows.
 void fill_rect(Dc& dc, const RECT& r, uint32_t pixel);
 
+// XORs `mask` into every pixel of `r` (surface coordinates) that the DC's clip allows.
+void xor_rect(Dc& dc, const RECT& r, uint32_t mask);
+
 // Accounting for primitives that write pixels by other means (glyphs, lines).
 void count_pixels(uint64_t n);
 // Tells the write observer, if any, of drawing (painted, or erased while erasing).

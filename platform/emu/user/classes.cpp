@@ -1,5 +1,9 @@
 // Window classes: registration, look-up by name or atom, class longs, and the predefined
 // dialog class.
+#include "emu/user/system_classes.h"
+#include "emu/user/combo_box.h"
+#include "emu/user/list_box.h"
+#include "emu/user/scroll_bar.h"
 #include "emu/user/user_state.h"
 
 #include <algorithm>
@@ -7,6 +11,10 @@
 #include <strings.h>
 
 namespace emu::user {
+
+namespace edit {
+void register_edit_class();
+}
 
 namespace {
 
@@ -49,6 +57,12 @@ void register_system_classes() {
     dialog.cbWndExtra = kDialogExtraBytes;
     dialog.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     add_class(dialog, kDialogAtom, "#32770");
+    register_static_class();
+    register_button_class();
+    register_scroll_bar_class();
+    register_list_box_class();
+    register_combo_box_class();
+    edit::register_edit_class();
 }
 
 } // namespace emu::user

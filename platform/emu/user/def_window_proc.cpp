@@ -1,4 +1,7 @@
 // Sending messages and the default window procedure.
+#include "emu/user/caret.h"
+#include "emu/user/timers.h"
+#include "emu/user/non_client.h"
 #include "emu/user/user_state.h"
 
 #include <algorithm>
@@ -82,12 +85,23 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
         return TRUE;
     }
-    case WM_NCCALCSIZE:
-        // No frame: the client area is the window's, and a minimised window has none.
-        if (w->style & WS_MINIMIZE) {
-            auto* r = reinterpret_cast<RECT*>(lParam);
+    case WM_NCCALCSIZE: {
+        // The client area is what the frame styles and bars leave; a minimised window has none.
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        if (w->style & WS_MINIMIZE)
             r->right = r->left, r->bottom = r->top;
-        }
+        else
+            *r = nc_client_rect(w->style, w->ex_style, *r);
+        return 0;
+    }
+    case WM_NCPAINT:
+        nc_paint(hwnd);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (wParam == HTVSCROLL || wParam == HTHSCROLL)
+            SendMessageA(hwnd, WM_SYSCOMMAND,
+                         (wParam == HTVSCROLL ? SC_VSCROLL : SC_HSCROLL) + wParam, lParam);
         return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd);
@@ -117,12 +131,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return on_erase_background(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_SETCURSOR:
         return on_set_cursor(hwnd, wParam, lParam);
-    case WM_NCHITTEST: {
-        RECT r;
-        GetWindowRect(hwnd, &r);
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        return PtInRect(&r, p) ? HTCLIENT : HTNOWHERE;
-    }
+    case WM_NCHITTEST:
+        return nc_hit_test(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_WINDOWPOSCHANGED:
         on_window_pos_changed(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
         return 0;
@@ -132,6 +142,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return on_system_key(hwnd, msg, wParam, lParam);
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        if ((wParam & 0xFFF0) == SC_VSCROLL) nc_button_down(hwnd, HTVSCROLL, lParam);
+        if ((wParam & 0xFFF0) == SC_HSCROLL) nc_button_down(hwnd, HTHSCROLL, lParam);
+        return 0;
+    case kWmSysTimer:
+        caret_blink(hwnd, wParam);
         return 0;
     case WM_CANCELMODE:
         if (state().capture == hwnd) ReleaseCapture();
@@ -142,6 +157,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case kWmQueryOpen:
         return TRUE;
+    case WM_CHANGEUISTATE:
+    case WM_UPDATEUISTATE:
+    case WM_QUERYUISTATE:
+        return ui_state_message(hwnd, msg, wParam);
     }
     return 0;
 }

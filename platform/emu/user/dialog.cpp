@@ -10,6 +10,7 @@
 // the focus.
 #include "emu/host.h"
 #include "emu/user/create_window.h"
+#include "emu/user/dialog_default_button.h"
 #include "emu/user/dialog_template.h"
 #include "emu/user/dialog_units.h"
 #include "emu/user/user_state.h"
@@ -60,7 +61,8 @@ POINT placement(const DialogTemplate& t, const RECT& px, HWND parent) {
     return at;
 }
 
-bool create_items(HWND dialog, const DialogTemplate& t, SIZE units, HINSTANCE instance) {
+bool create_items(HWND dialog, const DialogTemplate& t, SIZE units, HINSTANCE instance,
+                  HFONT font) {
     for (const DialogItemTemplate& item : t.items) {
         const std::string cls = class_of(item.class_name, true);
         const RECT px = to_pixels(units, item.x, item.y, item.cx, item.cy);
@@ -73,9 +75,21 @@ bool create_items(HWND dialog, const DialogTemplate& t, SIZE units, HINSTANCE in
         r.parent = dialog;
         r.menu = reinterpret_cast<HMENU>(uintptr_t(item.id));
         r.instance = instance;
-        if (!create_window(r)) return false;
+        HWND control = create_window(r);
+        if (!control) return false;
+        if (font) SendMessageA(control, WM_SETFONT, WPARAM(font), 0);
+        // A BS_DEFPUSHBUTTON in the template makes its id the dialog's default.
+        if (find(control) && (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+            if (Window* d = find(dialog); d && d->dialog) d->dialog->default_id = item.id;
+        if (!find(dialog)) return false;
     }
     return true;
+}
+
+HFONT make_template_font(const DialogTemplate& t) {
+    if (!(t.style & DS_SETFONT)) return nullptr;
+    return CreateFontA(-MulDiv(t.point_size, 96, 72), 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, 0, 0, 0, 0, t.face_name.c_str());
 }
 
 bool returns_value_directly(UINT msg) {
@@ -124,10 +138,20 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tpl, HWND pa
     r.param = reinterpret_cast<LPVOID>(init);
     r.dialog = true;
     HWND hwnd = create_window(r);
-    if (!hwnd) return nullptr;
+    HFONT font = make_template_font(*t);
+    if (!hwnd) {
+        if (font) DeleteObject(font);
+        return nullptr;
+    }
     SetWindowLongPtrA(hwnd, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
-    if (Window* w = find(hwnd); w && w->dialog) w->dialog->units = units;
-    if (!find(hwnd) || !create_items(hwnd, *t, units, instance)) {
+    if (Window* w = find(hwnd); w && w->dialog) {
+        w->dialog->units = units;
+        w->dialog->template_font = font;
+    }
+    // The dialog hears of its font before its controls are made, each control right after
+    // it is made.
+    if (font && find(hwnd)) SendMessageA(hwnd, WM_SETFONT, WPARAM(font), 0);
+    if (!find(hwnd) || !create_items(hwnd, *t, units, instance, font)) {
         DestroyWindow(hwnd);
         return nullptr;
     }
@@ -175,9 +199,26 @@ LRESULT DefDlgProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_INITDIALOG:
         return 0;
+    case WM_SETFONT:
+        if (Window* w = find(hwnd); w && w->dialog)
+            w->dialog->font = reinterpret_cast<HFONT>(wParam);
+        return 0;
+    case WM_GETFONT: {
+        Window* w = find(hwnd);
+        return w && w->dialog ? LRESULT(w->dialog->font) : 0;
+    }
+    case WM_NCDESTROY:
+        if (Window* w = find(hwnd); w && w->dialog && w->dialog->template_font) {
+            DeleteObject(w->dialog->template_font);
+            w->dialog->template_font = nullptr;
+        }
+        break;
     case DM_GETDEFID:
-        // No default push button: Enter means IDOK.
-        return MAKELONG(IDOK, DC_HASDEFID);
+        return get_default_id(hwnd);
+    case DM_SETDEFID:
+        return set_default_id(hwnd, WORD(wParam));
+    case WM_NEXTDLGCTL:
+        return next_dialog_control(hwnd, wParam, lParam);
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }

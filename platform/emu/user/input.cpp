@@ -41,6 +41,21 @@ bool is_double_click(const RawInput& e, HWND target) {
            std::abs(e.pt.y - c.pt.y) < GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
+UINT non_client_message(UINT message) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+        return WM_NCMOUSEMOVE;
+    case WM_LBUTTONDOWN:
+        return WM_NCLBUTTONDOWN;
+    case WM_LBUTTONUP:
+        return WM_NCLBUTTONUP;
+    case WM_LBUTTONDBLCLK:
+        return WM_NCLBUTTONDBLCLK;
+    default:
+        return 0;
+    }
+}
+
 void remember_click(const RawInput& e, HWND target, bool was_double) {
     State::Click& c = state().last_click;
     if (was_double)
@@ -95,6 +110,13 @@ bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
             LRESULT hit = SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(e.pt.x, e.pt.y));
             if (find(target))
                 SendMessageA(target, WM_SETCURSOR, WPARAM(target), MAKELPARAM(WORD(hit), message));
+            // Outside the client area a frame hears the non-client message, screen
+            // coordinates and the hit code.
+            if (hit != HTCLIENT && hit != HTNOWHERE && hit > 0 && non_client_message(message)) {
+                out.message = non_client_message(message);
+                out.wParam = WPARAM(hit);
+                out.lParam = MAKELPARAM(e.pt.x, e.pt.y);
+            }
         }
         return true;
     }
@@ -104,6 +126,30 @@ bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove) 
 void queue_mouse_move_at_cursor() {
     State& s = state();
     queue(RawInput{WM_MOUSEMOVE, s.cursor_pos, emu::host().now_ms(), s.buttons});
+}
+
+void end_capture(bool tell_pointer_window) {
+    State& s = state();
+    HWND old = s.capture;
+    s.capture = nullptr;
+    s.capture_took_mouse = false;
+    emu::host().capture_changed(nullptr);
+    if (find(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, 0);
+    if (tell_pointer_window) queue_mouse_move_at_cursor();
+}
+
+// Observed under Wine: a holder destroyed while a button is held (a dialog closed by a key
+// during a drag) leaves the window under the pointer a WM_MOUSEMOVE, unless a full-screen
+// window holds the pointer; with no button held nobody hears of it until the next move.
+void end_capture_of_destroyed(HWND destroyed) {
+    HWND top = destroyed;
+    while (Window* w = find(top)) {
+        if (!w->is_child()) break;
+        top = w->parent;
+    }
+    Window* w = find(top);
+    const bool held = w && pointer_held_after_hiding(top, w->rect);
+    end_capture(state().buttons != 0 && !held);
 }
 
 void reset_input() {
@@ -132,6 +178,9 @@ void inject_mouse_move(POINT screen) {
 void inject_mouse_button(MouseButton button, bool down) {
     user::State& s = user::state();
     const WORD bit = button == MouseButton::left ? MK_LBUTTON : MK_RBUTTON;
+    // A mouse cannot let go of a button it does not hold: the X server drops such a
+    // release (observed under Wine with xdotool: a hovered button keeps the capture).
+    if (!down && !(s.buttons & bit)) return;
     if (down)
         s.buttons |= bit;
     else
@@ -166,15 +215,11 @@ BOOL ReleaseCapture(void) {
     HWND old = s.capture;
     if (!old) return TRUE;
     Window* holder = find(old);
-    // Wine tells the window under the pointer where the mouse is only when a child window
-    // that took mouse input lets go (a button after its click, say); a top-level window
-    // ending a drag, or a capture that saw no input, leaves it to the next real move.
-    const bool tell_pointer_window = holder && holder->is_child() && s.capture_took_mouse;
-    s.capture = nullptr;
-    s.capture_took_mouse = false;
-    emu::host().capture_changed(nullptr);
-    if (find(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, 0);
-    if (tell_pointer_window) queue_mouse_move_at_cursor();
+    // Wine tells the window under the pointer where the mouse is when a child window that
+    // took mouse input lets go (a button after its click, say), or when any holder lets go
+    // while a button is held; a top-level window ending a drag, or a capture that saw no
+    // input, leaves it to the next real move.
+    end_capture(holder && ((holder->is_child() && s.capture_took_mouse) || s.buttons != 0));
     return TRUE;
 }
 

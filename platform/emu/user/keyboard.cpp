@@ -5,8 +5,11 @@
 // KF_ALTDOWN while Alt is down (not on Alt's own release), KF_REPEAT when the key was
 // already down, KF_UP on a release. Alt released with no other key pressed since it went
 // down gives WM_SYSKEYUP, after another key WM_KEYUP (observed under Wine).
-// TranslateMessage posts WM_CHAR/WM_SYSCHAR for the keys that type a character, in the
-// US layout.
+// TranslateMessage posts WM_CHAR/WM_SYSCHAR for the text a key typed: what the host's
+// layout made of it when the host says (a real keyboard), else the US layout's character.
+// Text is UTF-8, the ANSI code page here: as Windows does with a multi-byte code page, a
+// character of several bytes comes as one WM_CHAR per byte, lead byte first.
+#include "emu/common/utf8.h"
 #include "emu/host.h"
 #include "emu/user/user_state.h"
 
@@ -162,6 +165,7 @@ void note_key_taken(const RawInput& e) {
     State& s = state();
     const bool down = e.message == WM_KEYDOWN || e.message == WM_SYSKEYDOWN;
     set_down(s.keys, e.vk, down);
+    if (down) s.typed = State::TypedKey{e.vk, e.data, e.text};
 }
 
 void reset_keyboard() {
@@ -169,13 +173,16 @@ void reset_keyboard() {
     std::fill(std::begin(s.keys), std::end(s.keys), BYTE(0));
     std::fill(std::begin(s.async_keys), std::end(s.async_keys), BYTE(0));
     s.alt_alone = false;
+    s.typed = State::TypedKey{};
 }
 
 } // namespace emu::user
 
 namespace emu {
 
-void inject_key(UINT vk, bool down) {
+namespace {
+
+void queue_key(UINT vk, bool down, std::optional<std::string> text) {
     using namespace user;
     State& s = state();
     vk &= 0xFF;
@@ -211,7 +218,24 @@ void inject_key(UINT vk, bool down) {
     RawInput e{message, s.cursor_pos, host().now_ms(), 0};
     e.vk = generic;
     e.data = LPARAM(DWORD(MAKELONG(1, flags)));
+    if (down && text) e.text = utf8::sanitized(*text);
     queue(e);
+}
+
+} // namespace
+
+void inject_key(UINT vk, bool down) {
+    queue_key(vk, down, std::nullopt);
+}
+
+void inject_typed_key(UINT vk, std::string_view text) {
+    queue_key(vk, true, std::string(text));
+}
+
+void inject_text(std::string_view text) {
+    if (text.empty()) return;
+    queue_key(VK_PACKET, true, std::string(text));
+    queue_key(VK_PACKET, false, std::nullopt);
 }
 
 } // namespace emu
@@ -223,13 +247,18 @@ BOOL TranslateMessage(const MSG* msg) {
     if (!msg) return FALSE;
     const UINT m = msg->message;
     if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN) return m == WM_KEYUP || m == WM_SYSKEYUP;
+    const UINT typed = m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    const State::TypedKey& key = state().typed;
+    if (key.text && key.vk == msg->wParam && key.data == msg->lParam) {
+        for (char byte : *key.text)
+            PostMessageA(msg->hwnd, typed, WPARAM(BYTE(byte)), msg->lParam);
+        return TRUE;
+    }
     const BYTE* keys = state().keys;
     const bool control = down_in(keys, VK_CONTROL) && !down_in(keys, VK_MENU);
     const char c = char_of(UINT(msg->wParam), down_in(keys, VK_SHIFT), control,
                            (keys[VK_CAPITAL] & 0x01) != 0);
-    if (c)
-        PostMessageA(msg->hwnd, m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, WPARAM(BYTE(c)),
-                     msg->lParam);
+    if (c) PostMessageA(msg->hwnd, typed, WPARAM(BYTE(c)), msg->lParam);
     return TRUE;
 }
 

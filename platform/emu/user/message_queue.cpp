@@ -1,7 +1,9 @@
 // The message queue. Retrieval order as on Windows: posted messages, then WM_QUIT, then
-// input, then WM_PAINT for a window with a non-empty update region; with nothing
-// waiting, GetMessage lets the host present and wait for input.
+// input, then WM_PAINT for a window with a non-empty update region, then WM_TIMER of a
+// due timer; with nothing waiting, GetMessage lets the host present and wait for input
+// (or for the next timer).
 #include "emu/host.h"
+#include "emu/user/timers.h"
 #include "emu/user/user_state.h"
 
 namespace emu::user {
@@ -46,7 +48,7 @@ bool peek(MSG& out, HWND filter, UINT min, UINT max, bool remove) {
             return true;
         }
     }
-    return false;
+    return take_timer_message(out, filter, min, max, remove);
 }
 
 void remember(const MSG& m) {
@@ -105,7 +107,9 @@ BOOL WaitMessage(void) {
 }
 
 LRESULT DispatchMessageA(const MSG* msg) {
-    if (!msg || !msg->hwnd) return 0;
+    if (!msg) return 0;
+    if (LRESULT r = 0; dispatch_timer_callback(*msg, r)) return r;
+    if (!msg->hwnd) return 0;
     Window* before = find(msg->hwnd);
     const unsigned paints = before ? before->begin_paints : 0;
     LRESULT r = SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
@@ -114,6 +118,7 @@ LRESULT DispatchMessageA(const MSG* msg) {
         // Windows validates the window after it.
         Window* w = find(msg->hwnd);
         if (w && w->begin_paints == paints) {
+            w->frame_pending = false;
             w->update.clear();
             w->erased.clear();
             w->erase_pending = false;

@@ -2,6 +2,7 @@
 // background erasing that goes with them.
 #include "emu/gdi_internal.h"
 #include "emu/host.h"
+#include "emu/user/caret.h"
 #include "emu/user/user_state.h"
 
 namespace emu::user {
@@ -14,9 +15,10 @@ Surface& screen_scratch() {
     return s;
 }
 
-HDC open_dc(Window& w, Region clip) {
+HDC open_dc(Window& w, Region clip, bool whole_window = false) {
     Surface* target = find(top_level_of(w.handle))->surface.get();
-    HDC dc = gdi::create_surface_dc(target, surface_origin(w), clip);
+    const POINT origin = whole_window ? window_surface_origin(w) : surface_origin(w);
+    HDC dc = gdi::create_surface_dc(target, origin, clip);
     if (dc) state().open_dcs[dc] = w.handle;
     return dc;
 }
@@ -109,8 +111,10 @@ using namespace emu;
 using namespace emu::user;
 
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
+    if (!find(hwnd) || !ps) return nullptr;
+    paint_frame_if_pending(hwnd);
     Window* w = find(hwnd);
-    if (!w || !ps) return nullptr;
+    if (!w) return nullptr;
     *ps = PAINTSTRUCT{};
     ++w->begin_paints;
     // Taking the update region validates it: what is invalidated while painting
@@ -125,6 +129,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     Region clip = paint_clip(*w, update);
     HDC dc = open_dc(*w, clip);
     ps->hdc = dc;
+    caret_off_for_paint(hwnd);
     RECT bounds = clip.bounds();
     POINT o = surface_origin(*w);
     if (!IsRectEmpty(&bounds)) OffsetRect(&bounds, -o.x, -o.y);
@@ -142,8 +147,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     return dc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     if (ps && state().open_dcs.count(ps->hdc)) close_dc(ps->hdc);
+    caret_back_after_paint(hwnd);
     return TRUE;
 }
 
@@ -155,6 +161,12 @@ HDC GetDC(HWND hwnd) {
     Window* w = find(hwnd);
     if (!w) return nullptr;
     return open_dc(*w, visible_region(*w));
+}
+
+HDC GetWindowDC(HWND hwnd) {
+    Window* w = find(hwnd);
+    if (!w) return GetDC(hwnd);
+    return open_dc(*w, window_visible_region(*w), true);
 }
 
 int ReleaseDC(HWND, HDC dc) {

@@ -37,19 +37,6 @@ DWORD GetGuiResources(HANDLE, DWORD flags) {
     return 0;
 }
 
-DWORD GetSysColor(int index) {
-    switch (index) {
-    case COLOR_WINDOW:
-        return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT:
-        return RGB(0, 0, 0);
-    case COLOR_BTNFACE:
-        return RGB(192, 192, 192);
-    default:
-        return RGB(192, 192, 192);
-    }
-}
-
 BOOL SystemParametersInfoA(UINT action, UINT, LPVOID param, UINT) {
     if (action != SPI_GETWORKAREA || !param) return FALSE;
     // The primary monitor's.
@@ -91,6 +78,22 @@ int GetSystemMetrics(int index) {
     case SM_CXDRAG:
     case SM_CYDRAG:
         return 4;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+        return 17;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return 2;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 3;
     }
     return 0;
 }

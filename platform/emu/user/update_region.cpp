@@ -36,7 +36,7 @@ bool some_window_may_paint() {
     for (HWND h : list) {
         Window* w = find(h);
         if (!w) continue;
-        if (w->update.empty()) {
+        if (w->update.empty() && !w->frame_pending) {
             w->listed_to_paint = false;
             continue;
         }
@@ -74,7 +74,12 @@ void invalidate(HWND hwnd, const Region& rgn, bool erase, ChildMode children) {
         Region part = rgn;
         part.intersect(c->rect);
         if (part.empty()) continue;
-        part.offset(-c->rect.left, -c->rect.top);
+        if (c->has_frame()) {
+            Region on_frame = part;
+            on_frame.subtract(client_in_parent(*c));
+            if (!on_frame.empty()) invalidate_frame(h);
+        }
+        part.offset(-c->rect.left - c->frame.left, -c->rect.top - c->frame.top);
         invalidate(h, part, erase, children);
     }
 }
@@ -90,7 +95,7 @@ void validate(HWND hwnd, const Region& rgn, bool children) {
         Window* c = find(h);
         if (!c) continue;
         Region part = rgn;
-        part.offset(-c->rect.left, -c->rect.top);
+        part.offset(-c->rect.left - c->frame.left, -c->rect.top - c->frame.top);
         validate(h, part, true);
     }
 }
@@ -98,7 +103,7 @@ void validate(HWND hwnd, const Region& rgn, bool children) {
 void update_now(HWND hwnd, bool children) {
     Window* w = find(hwnd);
     if (!w || !is_visible(*w)) return;
-    if (!w->update.empty()) SendMessageA(hwnd, WM_PAINT, 0, 0);
+    if (!w->update.empty() || w->frame_pending) SendMessageA(hwnd, WM_PAINT, 0, 0);
     if (!children || !(w = find(hwnd))) return;
     std::vector<HWND> kids = w->children;
     for (HWND h : kids)
@@ -108,7 +113,7 @@ void update_now(HWND hwnd, bool children) {
 static HWND first_to_paint(HWND hwnd) {
     Window* w = find(hwnd);
     if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) return nullptr;
-    if (!w->update.empty()) return hwnd;
+    if (!w->update.empty() || w->frame_pending) return hwnd;
     for (HWND h : w->children)
         if (HWND found = first_to_paint(h)) return found;
     return nullptr;

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,10 @@ struct DialogState {
     INT_PTR result = 0;
     HWND saved_focus = nullptr;         // the control that had the focus when the dialog lost it
     SIZE units = system_dialog_units(); // of the template's font with DS_SETFONT
+    HFONT font = nullptr;               // WM_SETFONT's; null: the system font
+    HFONT template_font = nullptr;      // made for DS_SETFONT, deleted with the dialog
+    HWND default_button = nullptr;      // the push button drawn as default while focus moves
+    WORD default_id = 0;                // DM_SETDEFID's; 0: none set
 };
 
 struct Window {
@@ -61,6 +66,7 @@ struct Window {
     LONG_PTR user_data = 0;
     std::vector<BYTE> extra;
     bool destroying = false;
+    WORD ui_state = 0; // UISF_HIDEFOCUS, UISF_HIDEACCEL (ui_state.cpp)
 
     Region update; // client coordinates
     bool erase_pending = false;
@@ -71,10 +77,15 @@ struct Window {
     bool listed_to_paint = false; // in State::may_need_paint
     unsigned begin_paints = 0;    // tells DispatchMessage whether WM_PAINT was handled
 
+    // The frame around the client area (WM_NCCALCSIZE): left, top, right and bottom widths.
+    RECT frame{};
+    bool frame_pending = false; // WM_NCPAINT owed
+
     std::unique_ptr<Surface> surface; // top-level windows only
     std::unique_ptr<DialogState> dialog;
 
     bool is_child() const { return (style & WS_CHILD) != 0; }
+    bool has_frame() const { return frame.left || frame.top || frame.right || frame.bottom; }
     int width() const { return rect.right - rect.left; }
     int height() const { return rect.bottom - rect.top; }
 };
@@ -93,6 +104,9 @@ struct RawInput {
     WORD keys;       // mouse: MK_ flags after the event
     UINT vk = 0;     // keys: the virtual-key code (wParam)
     LPARAM data = 0; // keys: repeat count, scan code and flags (lParam)
+    // Key presses: the UTF-8 text the host's layout typed with it; none when the host did
+    // not say, and TranslateMessage falls back to the US layout.
+    std::optional<std::string> text = std::nullopt;
 
     bool is_key() const { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 };
@@ -127,6 +141,13 @@ struct State {
     BYTE keys[256] = {};
     BYTE async_keys[256] = {};
     bool alt_alone = false; // Alt went down and no other key since
+    // The key press taken last (virtual key, lParam) and what the host said it typed, for
+    // TranslateMessage.
+    struct TypedKey {
+        UINT vk = 0;
+        LPARAM data = 0;
+        std::optional<std::string> text;
+    } typed;
 
     struct Click {
         UINT message = 0;
@@ -151,10 +172,12 @@ void register_system_classes();
 
 // Tree and geometry (window_tree.cpp).
 HWND top_level_of(HWND hwnd);
-POINT screen_origin(const Window& w);  // client (0,0) on the screen
-POINT surface_origin(const Window& w); // client (0,0) in its top-level's surface
-RECT client_rect(const Window& w);     // (0, 0, width, height); empty when minimised
-bool is_visible(const Window& w);      // itself and every ancestor visible, not minimised
+POINT screen_origin(const Window& w);         // client (0,0) on the screen
+POINT surface_origin(const Window& w);        // client (0,0) in its top-level's surface
+POINT window_screen_origin(const Window& w);  // the window's top-left corner on the screen
+POINT window_surface_origin(const Window& w); // the same in its top-level's surface
+RECT client_rect(const Window& w);            // (0, 0, width, height); empty when minimised
+bool is_visible(const Window& w);             // itself and every ancestor visible, not minimised
 std::vector<HWND>& siblings_of(const Window& w);
 void unlink(Window& w);
 void link_child(Window& parent, HWND child, HWND insert_after);
@@ -171,6 +194,7 @@ HWND window_at(POINT screen);
 enum class ChildMode { none, unclipped, all };
 // Surface coordinates; with clip_children false the children's area stays in.
 Region visible_region(const Window& w, bool clip_children = true);
+Region window_visible_region(const Window& w); // frame and client, surface coordinates
 void invalidate(HWND hwnd, const Region& client_region, bool erase, ChildMode children);
 void validate(HWND hwnd, const Region& client_region, bool children);
 void erase_now(HWND hwnd, bool children);
@@ -190,6 +214,15 @@ RECT client_in_parent(const Window& w);
 // WM_NCCALCSIZE with NCCALCSIZE_PARAMS, before a window takes a new size or frame.
 void send_nc_calc_size(HWND hwnd, const RECT& old_rect, const RECT& old_client,
                        const WINDOWPOS& now);
+// Keeps the client rectangle WM_NCCALCSIZE returned (`window`: the rectangle sent).
+void take_client_rect(Window& w, const RECT& window, const RECT& client);
+
+// Frames (non_client.cpp): a window with a frame owes WM_NCPAINT after it shows, moves,
+// changes size or frame, or when something drew over its frame.
+void invalidate_frame(HWND hwnd);
+void paint_frame_if_pending(HWND hwnd);
+// Scroll bars (scroll_bar_state.cpp): forgets a window's bars when it goes.
+void forget_scroll_bars(HWND hwnd);
 
 // Messages (message_queue.cpp, input.cpp, hooks.cpp).
 // GetMessage's filters: a message range (0, 0: any message) and a window (null: any;
@@ -198,6 +231,13 @@ bool in_message_range(UINT message, UINT min, UINT max);
 bool for_filter_window(HWND target, HWND filter);
 bool take_input_message(MSG& out, HWND filter, UINT min, UINT max, bool remove);
 void queue_mouse_move_at_cursor();
+// The capture ends; with `tell_pointer_window` the window under the pointer then hears
+// where the mouse is.
+void end_capture(bool tell_pointer_window);
+// The capture holder (or an ancestor) is being destroyed.
+void end_capture_of_destroyed(HWND destroyed);
+// Whether a full-screen window keeps the pointer once `hidden` is gone (window_pos.cpp).
+bool pointer_held_after_hiding(HWND hidden, const RECT& hidden_rect);
 void queue(const RawInput& e);
 // Keys (keyboard.cpp): the window a key message goes to and the message it becomes there
 // (null: dropped), and the key state once the message is taken.
@@ -217,6 +257,9 @@ void drop_focus_within(HWND hwnd);
 HWND first_dialog_control(HWND dialog);
 LRESULT call_cbt_hooks(int code, WPARAM wParam, LPARAM lParam);
 void reset_input();
+
+// WM_CHANGEUISTATE, WM_UPDATEUISTATE and WM_QUERYUISTATE's default (ui_state.cpp).
+LRESULT ui_state_message(HWND hwnd, UINT msg, WPARAM wParam);
 
 // Windows ends (window_destroy.cpp).
 void destroy_all_windows();

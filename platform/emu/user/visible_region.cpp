@@ -14,30 +14,47 @@ RECT surface_rect(const Window& w) {
     return c;
 }
 
+// Frame and client: what a window covers of its siblings and its parent.
+RECT surface_window_rect(const Window& w) {
+    if (w.style & WS_MINIMIZE) return RECT{0, 0, 0, 0};
+    POINT o = window_surface_origin(w);
+    return RECT{o.x, o.y, o.x + w.width(), o.y + w.height()};
+}
+
 void clip_siblings_above(const Window& w, Region& rgn) {
     if (!w.is_child() || !(w.style & WS_CLIPSIBLINGS)) return;
     for (HWND h : siblings_of(w)) {
         if (h == w.handle) break;
         Window* s = find(h);
-        if (s && (s->style & WS_VISIBLE)) rgn.subtract(surface_rect(*s));
+        if (s && (s->style & WS_VISIBLE)) rgn.subtract(surface_window_rect(*s));
     }
 }
 
-} // namespace
-
-Region visible_region(const Window& w, bool clip_children) {
-    if (!is_visible(w)) return Region();
-    Region rgn(surface_rect(w));
+// Clipped by every ancestor's client area and the siblings above on the way up.
+Region clip_to_ancestors(const Window& w, Region rgn) {
     clip_siblings_above(w, rgn);
     for (Window* a = w.is_child() ? find(w.parent) : nullptr; a;
          a = a->is_child() ? find(a->parent) : nullptr) {
         rgn.intersect(surface_rect(*a));
         clip_siblings_above(*a, rgn);
     }
+    return rgn;
+}
+
+} // namespace
+
+Region window_visible_region(const Window& w) {
+    if (!is_visible(w)) return Region();
+    return clip_to_ancestors(w, Region(surface_window_rect(w)));
+}
+
+Region visible_region(const Window& w, bool clip_children) {
+    if (!is_visible(w)) return Region();
+    Region rgn = clip_to_ancestors(w, Region(surface_rect(w)));
     if (clip_children && (w.style & WS_CLIPCHILDREN)) {
         for (HWND h : w.children) {
             Window* c = find(h);
-            if (c && (c->style & WS_VISIBLE)) rgn.subtract(surface_rect(*c));
+            if (c && (c->style & WS_VISIBLE)) rgn.subtract(surface_window_rect(*c));
         }
     }
     return rgn;

@@ -112,13 +112,15 @@ HWND create_window(const CreateRequest& r) {
     if (Window* me = find(hwnd)) {
         RECT calc = me->rect;
         SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, LPARAM(&calc));
+        if ((me = find(hwnd))) take_client_rect(*me, me->rect, calc);
     }
     if (!find(hwnd) || SendMessageA(hwnd, WM_CREATE, 0, LPARAM(&cs)) == -1) {
         abandon(hwnd, Abandon::with_ncdestroy);
         return nullptr;
     }
     if (Window* me = find(hwnd)) {
-        SendMessageA(hwnd, WM_SIZE, kSizeRestored, MAKELPARAM(me->width(), me->height()));
+        const RECT c = client_rect(*me);
+        SendMessageA(hwnd, WM_SIZE, kSizeRestored, MAKELPARAM(c.right, c.bottom));
     }
     if (Window* me = find(hwnd)) {
         SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(me->rect.left, me->rect.top));

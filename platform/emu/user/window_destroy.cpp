@@ -5,6 +5,8 @@
 #include "emu/host.h"
 #include "emu/gdi_internal.h"
 #include "emu/user/create_window.h"
+#include "emu/user/caret.h"
+#include "emu/user/timers.h"
 #include "emu/user/user_state.h"
 
 namespace emu::user {
@@ -44,6 +46,9 @@ void free_window(HWND hwnd) {
     w = find(hwnd);
     if (!w) return;
     release_window_dcs(hwnd);
+    kill_window_timers(hwnd);
+    caret_window_gone(hwnd);
+    forget_scroll_bars(hwnd);
     const bool top = !w->is_child();
     unlink(*w);
     State& s = state();
@@ -103,7 +108,7 @@ BOOL DestroyWindow(HWND hwnd) {
     for (HWND h : tree)
         if (Window* t = find(h)) t->destroying = true;
     for (HWND h : tree)
-        if (state().capture == h) ReleaseCapture();
+        if (state().capture == h) end_capture_of_destroyed(hwnd);
     send_destroy(hwnd);
     free_window(hwnd);
     return TRUE;

@@ -58,6 +58,8 @@ bool covers_screen(const RECT& r) {
            r.bottom >= screen.bottom;
 }
 
+} // namespace
+
 // Wine confines the pointer to a window that covers the whole screen (its X11 driver grabs
 // it there) and lets it go when a full-screen window is hidden. While it is held, the
 // window system reports no change of the window under a resting pointer.
@@ -69,6 +71,8 @@ bool pointer_held_after_hiding(HWND hidden, const RECT& hidden_rect) {
     }
     return false;
 }
+
+namespace {
 
 Region client_region(const Window& w) {
     return Region(client_rect(w));
@@ -145,16 +149,32 @@ void redraw_child(HWND hwnd, const RECT& old_rect, const Region& old_visible, PO
 
 RECT client_in_parent(const Window& w) {
     RECT c = client_rect(w);
-    OffsetRect(&c, w.rect.left, w.rect.top);
+    OffsetRect(&c, w.rect.left + w.frame.left, w.rect.top + w.frame.top);
     return c;
+}
+
+void take_client_rect(Window& w, const RECT& window, const RECT& client) {
+    RECT c;
+    if (!IntersectRect(&c, &client, &window)) {
+        // An empty client area sits at the top-left corner of what WM_NCCALCSIZE left.
+        c = RECT{std::clamp(client.left, window.left, window.right),
+                 std::clamp(client.top, window.top, window.bottom), 0, 0};
+        c.right = c.left, c.bottom = c.top;
+    }
+    w.frame = RECT{c.left - window.left, c.top - window.top, window.right - c.right,
+                   window.bottom - c.bottom};
 }
 
 void send_nc_calc_size(HWND hwnd, const RECT& old_rect, const RECT& old_client,
                        const WINDOWPOS& now) {
     WINDOWPOS pos = now;
-    NCCALCSIZE_PARAMS params{
-        {RECT{now.x, now.y, now.x + now.cx, now.y + now.cy}, old_rect, old_client}, &pos};
+    const RECT window{now.x, now.y, now.x + now.cx, now.y + now.cy};
+    NCCALCSIZE_PARAMS params{{window, old_rect, old_client}, &pos};
     SendMessageA(hwnd, WM_NCCALCSIZE, TRUE, LPARAM(&params));
+    // A minimised window has no client area whatever the answer; it keeps its frame
+    // widths for when it comes back.
+    Window* w = find(hwnd);
+    if (w && !(w->style & WS_MINIMIZE)) take_client_rect(*w, window, params.rgrc[0]);
 }
 
 void notify_host_if_top_level(HWND hwnd) {
@@ -173,6 +193,7 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
     flags = wp.flags;
 
     const RECT old_rect = w->rect;
+    const RECT old_client_rect = client_rect(*w);
     const bool was_shown = (w->style & WS_VISIBLE) != 0;
     const bool was_visible = is_visible(*w);
     const Region old_visible = was_visible ? visible_region(*w, false) : Region();
@@ -214,8 +235,11 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
     const bool now_visible = is_visible(*w);
     const bool hides_top_level = was_visible && !now_visible && !w->is_child();
     const bool moved = r.left != old_rect.left || r.top != old_rect.top;
+    const RECT new_client_rect = client_rect(*w);
+    // A new frame may change the client area alone: that is a new size to the window.
     const bool sized = w->width() != old_rect.right - old_rect.left ||
-                       w->height() != old_rect.bottom - old_rect.top;
+                       w->height() != old_rect.bottom - old_rect.top ||
+                       !EqualRect(&old_client_rect, &new_client_rect);
     if (!(flags & SWP_NOREDRAW)) {
         if (now_visible && !was_visible) {
             invalidate(hwnd, client_region(*w), true, ChildMode::all);
@@ -238,6 +262,12 @@ void set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
 
     w = find(hwnd);
     if (!w) return;
+    if (now_visible && !(flags & SWP_NOREDRAW) &&
+        (moved || sized || !was_visible || (flags & SWP_FRAMECHANGED))) {
+        if ((flags & SWP_FRAMECHANGED) && w->has_frame() && !sized)
+            invalidate(hwnd, client_region(*w), true, ChildMode::none);
+        invalidate_frame(hwnd);
+    }
     // Wine sends WM_WINDOWPOSCHANGED only when something changed: hiding a hidden window
     // or moving a window to where it is gets WM_WINDOWPOSCHANGING alone.
     const bool shown_changed = was_shown != ((w->style & WS_VISIBLE) != 0);

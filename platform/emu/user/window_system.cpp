@@ -1,6 +1,9 @@
 // The window system's single state, the host in use (with the built-in stand-in), and
 // what hosts and tests read back.
 #include "emu/host.h"
+#include "emu/user/caret.h"
+#include "emu/user/clipboard.h"
+#include "emu/user/timers.h"
 #include "emu/user/user_state.h"
 
 namespace emu {
@@ -60,6 +63,9 @@ void reset_window_system() {
     s.hooks.clear();
     s.active = s.focus = nullptr;
     user::reset_input();
+    user::reset_timers();
+    user::reset_clipboard();
+    user::reset_caret();
     user::register_system_classes();
     stand_in().clock = 1000;
 }

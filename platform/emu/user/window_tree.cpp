@@ -49,25 +49,36 @@ HWND top_level_of(HWND hwnd) {
     return w ? w->handle : nullptr;
 }
 
-POINT screen_origin(const Window& w) {
+POINT window_screen_origin(const Window& w) {
     POINT p{w.rect.left, w.rect.top};
-    for (Window* a = w.is_child() ? find(w.parent) : nullptr; a;
-         a = a->is_child() ? find(a->parent) : nullptr)
-        p.x += a->rect.left, p.y += a->rect.top;
+    if (Window* parent = w.is_child() ? find(w.parent) : nullptr) {
+        POINT o = screen_origin(*parent);
+        p.x += o.x, p.y += o.y;
+    }
     return p;
 }
 
-POINT surface_origin(const Window& w) {
+POINT screen_origin(const Window& w) {
+    POINT p = window_screen_origin(w);
+    return POINT{p.x + w.frame.left, p.y + w.frame.top};
+}
+
+POINT window_surface_origin(const Window& w) {
     if (!w.is_child()) return POINT{0, 0};
-    POINT p{0, 0};
-    for (const Window* a = &w; a && a->is_child(); a = find(a->parent))
-        p.x += a->rect.left, p.y += a->rect.top;
-    return p;
+    Window* parent = find(w.parent);
+    POINT p = parent ? surface_origin(*parent) : POINT{0, 0};
+    return POINT{p.x + w.rect.left, p.y + w.rect.top};
+}
+
+POINT surface_origin(const Window& w) {
+    POINT p = window_surface_origin(w);
+    return POINT{p.x + w.frame.left, p.y + w.frame.top};
 }
 
 RECT client_rect(const Window& w) {
     if (w.style & WS_MINIMIZE) return RECT{0, 0, 0, 0};
-    return RECT{0, 0, w.width(), w.height()};
+    return RECT{0, 0, std::max(0, w.width() - w.frame.left - w.frame.right),
+                std::max(0, w.height() - w.frame.top - w.frame.bottom)};
 }
 
 bool is_visible(const Window& w) {
@@ -146,7 +157,8 @@ static HWND hit_child(const Window& w, POINT client) {
     for (HWND h : w.children) {
         Window* c = find(h);
         if (!c || !(c->style & WS_VISIBLE) || !contains(c->rect, client)) continue;
-        HWND deeper = hit_child(*c, POINT{client.x - c->rect.left, client.y - c->rect.top});
+        HWND deeper = hit_child(*c, POINT{client.x - c->rect.left - c->frame.left,
+                                          client.y - c->rect.top - c->frame.top});
         return deeper ? deeper : h;
     }
     return nullptr;
@@ -156,7 +168,8 @@ HWND window_at(POINT screen) {
     for (HWND h : state().top_levels) {
         Window* w = find(h);
         if (!w || !is_visible(*w) || !contains(w->rect, screen)) continue;
-        HWND child = hit_child(*w, POINT{screen.x - w->rect.left, screen.y - w->rect.top});
+        HWND child = hit_child(*w, POINT{screen.x - w->rect.left - w->frame.left,
+                                         screen.y - w->rect.top - w->frame.top});
         return child ? child : h;
     }
     return nullptr;
@@ -258,7 +271,7 @@ BOOL GetWindowRect(HWND hwnd, LPRECT out) {
     }
     Window* w = find(hwnd);
     if (!w) return FALSE;
-    POINT o = screen_origin(*w);
+    POINT o = window_screen_origin(*w);
     *out = RECT{o.x, o.y, o.x + w->width(), o.y + w->height()};
     return TRUE;
 }

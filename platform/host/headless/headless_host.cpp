@@ -52,8 +52,27 @@ RECT HeadlessHost::screen_rect() const {
     return all;
 }
 
+void HeadlessHost::advance_clock(DWORD ms) {
+    clock_goal_ = clock_ms_ + ms;
+    step_clock();
+}
+
+void HeadlessHost::step_clock() {
+    const std::optional<DWORD> due = emu::next_timer_due_after(clock_ms_);
+    if (due && LONG(*clock_goal_ - *due) > 0) {
+        clock_ms_ = *due;
+        return;
+    }
+    clock_ms_ = *clock_goal_;
+    clock_goal_.reset();
+}
+
 bool HeadlessHost::wait_for_input() {
     if (stopped_) return false;
+    if (clock_goal_) {
+        step_clock();
+        return true;
+    }
     if (steps_.empty()) {
         // The handler acted (queued steps or posted a message): let the loop look first.
         return out_of_steps_ && out_of_steps_();

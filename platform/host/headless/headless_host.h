@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace headless {
@@ -44,7 +45,12 @@ public:
     RECT work_area() const override { return monitors_.front().work; }
     std::vector<emu::MonitorArea> monitors() const override { return monitors_; }
     DWORD now_ms() const override { return clock_ms_; }
-    void advance_clock(DWORD ms) { clock_ms_ += ms; }
+    // Moves the clock on by `ms`, stopping at each timer due on the way: the loop takes
+    // that WM_TIMER before the clock goes on (at the next wait_for_input, before any
+    // further step), so timers fire in order and at the times they are due.
+    void advance_clock(DWORD ms);
+    // The clock has not yet reached the end of the last advance.
+    bool clock_moving() const { return clock_goal_.has_value(); }
 
     void queue(Step step) { steps_.push_back(std::move(step)); }
     size_t pending_steps() const { return steps_.size(); }
@@ -59,9 +65,12 @@ public:
     int cursor_shape() const { return cursor_shape_; }
 
 private:
+    void step_clock();
+
     std::vector<emu::MonitorArea> monitors_;
     DWORD clock_ms_ = kStartMs;
     int cursor_shape_ = 0;
+    std::optional<DWORD> clock_goal_;
     bool stopped_ = false;
     std::deque<Step> steps_;
     OutOfSteps out_of_steps_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <utility>
@@ -30,12 +31,37 @@ std::unique_ptr<X11Host> X11Host::open(std::string& error, std::string& note) {
     }
     std::unique_ptr<XConnection> x = XConnection::open(error);
     if (!x) return nullptr;
-    // This host places its windows and moves the pointer itself; Wayland allows neither,
-    // so a Wayland session is served through its X server.
+    // This host places its windows and moves the pointer itself, so a Wayland session is
+    // served through its X server. Whether windows may be placed is the compositor's to say (mutter
+    // lets them, weston does not); the host believes what the server reports either way.
     if (env_set("WAYLAND_DISPLAY"))
-        note = "running through XWayland: Wayland does not let programs place their windows "
-               "or move the pointer";
-    return std::unique_ptr<X11Host>(new X11Host(std::move(x)));
+        note = "running through XWayland; where the Wayland compositor does not let programs "
+               "place their windows or move the pointer, windows stay where it puts them";
+    std::unique_ptr<X11Host> host(new X11Host(std::move(x)));
+    if (const char* path = std::getenv("SKINKIT_RECORD"); path && *path) {
+        std::string why;
+        host->recorder_ = SessionRecorder::start(path, why);
+        if (host->recorder_) {
+            const LONG units = GetDialogBaseUnits();
+            host->recorder_->screen(host->screen_rect(), host->work_area(),
+                                    SIZE{LOWORD(units), HIWORD(units)}, host->now_ms());
+        } else {
+            note += std::string(note.empty() ? "" : "; ") + "the session is not recorded: " + why;
+        }
+    }
+    return host;
+}
+
+std::string X11Host::lost_connection_message() {
+    const char* display = std::getenv("DISPLAY");
+    const std::string name = display ? display : "";
+    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+    const bool server_there = !xcb_connection_has_error(probe);
+    xcb_disconnect(probe);
+    if (server_there)
+        return "the X server of display " + name +
+               " closed the program's connection (its window was killed); the program ends";
+    return "the X server of display " + name + " went away; the program ends";
 }
 
 X11Host::X11Host(std::unique_ptr<XConnection> x)
@@ -48,6 +74,10 @@ X11Host::X11Host(std::unique_ptr<XConnection> x)
 }
 
 X11Host::~X11Host() {
+    std::string why;
+    if (recorder_ && !recorder_->finish(why))
+        std::fprintf(stderr, "%s: the recorded session is not saved in '%s': %s\n",
+                     program_invocation_short_name, recorder_->target().c_str(), why.c_str());
     if (grabbed_) xcb_ungrab_pointer(x_->conn(), XCB_CURRENT_TIME);
     windows_.clear();
     xcb_flush(x_->conn());
@@ -170,6 +200,8 @@ bool X11Host::wait_for_input() {
             if (handle(*event)) return true;
         }
         if (expire_and_poll_replies()) return true;
+        if (std::optional<DWORD> due = emu::next_timer_due(); due && later_or_same(now_ms(), *due))
+            return true; // the loop takes the WM_TIMER
         // Pictures that waited for the server to finish earlier ones.
         for (const auto& [hwnd, real] : windows_)
             if (real->picture_owed()) real->present(now_ms());
@@ -183,7 +215,7 @@ bool X11Host::wait_for_input() {
 }
 
 int X11Host::wait_timeout_ms() const {
-    std::optional<DWORD> next;
+    std::optional<DWORD> next = emu::next_timer_due();
     for (const auto& [hwnd, real] : windows_)
         if (std::optional<DWORD> d = real->deadline(); d && (!next || !later_or_same(*d, *next)))
             next = d;
@@ -210,10 +242,12 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
     const HWND hwnd = real.hwnd();
     bool changed = false;
     if (news.minimized) {
+        if (recorder_) recorder_->desktop_minimized(hwnd, now_ms());
         desktop_minimized(hwnd);
         changed = true;
     }
     if (news.restored && IsWindow(hwnd)) {
+        if (recorder_) recorder_->desktop_restored(hwnd, now_ms());
         desktop_restored(hwnd);
         changed = true;
     }
@@ -221,12 +255,14 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
         RECT now;
         GetWindowRect(hwnd, &now);
         if (!EqualRect(&now, &*news.placed)) {
+            if (recorder_) recorder_->desktop_placed(hwnd, *news.placed, now_ms());
             desktop_placed(hwnd, *news.placed);
             changed = true;
         }
     }
     if (news.close && IsWindow(hwnd) && IsWindowEnabled(hwnd)) {
         // A disabled owner of a modal window ignores it, as it ignores clicks.
+        if (recorder_) recorder_->desktop_closed(hwnd, now_ms());
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
         changed = true;
     }
@@ -235,6 +271,8 @@ bool X11Host::tell(RealWindow& real, const DesktopNews& news) {
 
 bool X11Host::handle(const xcb_generic_event_t& event) {
     const bool synthetic = (event.response_type & 0x80) != 0;
+    if (text_ && text_->take_xkb_event(event)) return false;
+    if (clipboard_ && clipboard_->take_event(event)) return false;
     switch (event.response_type & 0x7F) {
     case 0: { // an error about a request nothing waited for: a window already gone
         const auto& e = reinterpret_cast<const xcb_generic_error_t&>(event);
@@ -359,6 +397,25 @@ bool X11Host::focus_offered(RealWindow& real, xcb_timestamp_t time) {
     return GetActiveWindow() != was_active;
 }
 
+DesktopClipboard& X11Host::clipboard() {
+    if (!clipboard_)
+        clipboard_ =
+            std::make_unique<DesktopClipboard>(x_->conn(), x_->root(), x_->screen().root_visual);
+    return *clipboard_;
+}
+
+void X11Host::offer_clipboard_text(std::optional<std::string> text) {
+    if (!lost_) clipboard().offer(std::move(text));
+}
+
+std::optional<std::string> X11Host::foreign_clipboard_text() {
+    if (lost_) return std::nullopt;
+    return clipboard().foreign_text([this](xcb_generic_event_t* e) {
+        note_pointer(*e);
+        events_.emplace_back(e, &std::free);
+    });
+}
+
 bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
     // The server repeats a held key as a release and a press at the same time; Windows
     // repeats the press alone.
@@ -370,8 +427,24 @@ bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
     const unsigned vk = virtual_key_for(keys_.keysym(e.detail));
     // A release counts wherever it lands (the window that had the press may be gone:
     // Alt+F4), else the emulation would think the key still held.
-    if (vk == 0 || (down && !find(e.event))) return false;
-    inject_key(vk, down);
+    if (down && !find(e.event)) return false;
+    if (vk != 0 && recorder_) recorder_->key(vk, down, now_ms());
+    if (!down) {
+        if (vk == 0) return false;
+        inject_key(vk, down);
+        return true;
+    }
+    if (!text_) text_ = std::make_unique<KeyboardText>(x_->conn());
+    const std::optional<std::string> text = text_->text_of_press(e);
+    if (vk == 0) {
+        // A key the kit has no virtual key for still types its text.
+        if (!text || text->empty()) return false;
+        inject_text(*text);
+    } else if (text) {
+        inject_typed_key(vk, *text);
+    } else {
+        inject_key(vk, true);
+    }
     return true;
 }
 
@@ -413,14 +486,16 @@ X11Host::PointerEvent X11Host::latest_motion(PointerEvent motion) {
 bool X11Host::inject(const PointerEvent& event) {
     if (event.at.x != pointer_.x || event.at.y != pointer_.y) {
         pointer_ = event.at;
+        if (recorder_) recorder_->moved(event.at, now_ms());
         inject_mouse_move(event.at);
         // The button follows once the move has been handled.
         if (event.kind != PointerEvent::move) held_button_ = event;
         return true;
     }
     if (event.kind == PointerEvent::move || event.button == 2) return false;
-    inject_mouse_button(event.button == 1 ? MouseButton::left : MouseButton::right,
-                        event.kind == PointerEvent::press);
+    const MouseButton button = event.button == 1 ? MouseButton::left : MouseButton::right;
+    if (recorder_) recorder_->button(button, event.kind == PointerEvent::press, now_ms());
+    inject_mouse_button(button, event.kind == PointerEvent::press);
     return true;
 }
 

@@ -9,7 +9,10 @@
 #include "emu/host.h"
 #include "desktop_monitors.h"
 #include "key_map.h"
+#include "desktop_clipboard.h"
+#include "keyboard_text.h"
 #include "real_window.h"
+#include "session_recorder.h"
 #include "system_cursors.h"
 #include "x_connection.h"
 
@@ -26,7 +29,8 @@ class X11Host final : public Host {
 public:
     // Connects to the X server. Without a usable display returns null and says why in
     // `error`; `note` receives a remark for the user when one is due (running through
-    // XWayland), else stays empty.
+    // XWayland, a session that cannot be recorded), else stays empty. With SKINKIT_RECORD
+    // naming a file, the session is recorded there as a script (session_recorder.h).
     static std::unique_ptr<X11Host> open(std::string& error, std::string& note);
     ~X11Host() override;
 
@@ -35,6 +39,8 @@ public:
     std::vector<MonitorArea> monitors() const override;
     DWORD now_ms() const override;
     bool wait_for_input() override;
+    void offer_clipboard_text(std::optional<std::string> text) override;
+    std::optional<std::string> foreign_clipboard_text() override;
 
     void top_level_changed(HWND hwnd) override;
     void top_level_destroyed(HWND hwnd) override;
@@ -44,8 +50,12 @@ public:
     bool query_cursor_pos(POINT& pt) const override;
     void capture_changed(HWND hwnd) override;
 
-    // The X server went away while the program ran (wait_for_input then returns false).
+    // The connection to the X server broke while the program ran (wait_for_input then
+    // returns false).
     bool connection_lost() const { return lost_; }
+    // What the user is told when it did: whether the server itself went away or only
+    // closed this program's connection (xkill does that), which a new connection tells.
+    static std::string lost_connection_message();
     // The real window showing a top-level window, 0 for none (for tests).
     xcb_window_t real_window_of(HWND hwnd) const;
     // Waits until the server has carried out every request made so far (for tests and
@@ -93,6 +103,7 @@ private:
     // goes, for a window disabled by a modal run its modal pop-up. Returns true when the
     // emulation's activation changed.
     bool focus_offered(RealWindow& real, xcb_timestamp_t time);
+    DesktopClipboard& clipboard();
     RealWindow* find(xcb_window_t window) const;
     RealWindow* find(HWND hwnd) const;
     RealWindow* find_framed(xcb_window_t frame) const;
@@ -100,6 +111,9 @@ private:
     std::unique_ptr<XConnection> x_;
     SystemCursors cursors_;
     KeyboardMap keys_;
+    // Made when the first key comes: loading the layout takes round trips.
+    std::unique_ptr<KeyboardText> text_;
+    std::unique_ptr<DesktopClipboard> clipboard_; // made when the program first uses it
     std::map<HWND, std::unique_ptr<RealWindow>> windows_;
     mutable std::deque<Event> events_;
     std::vector<xcb_window_t> stacking_; // as last applied, bottom to top
@@ -124,6 +138,8 @@ private:
     std::vector<HWND> to_show_again_; // real windows lost to another client
     xcb_timestamp_t user_time_ = XCB_CURRENT_TIME; // of the last press of a key or button
     std::optional<DWORD> held_clock_;
+    // The session written down as a script (SKINKIT_RECORD), or null.
+    std::unique_ptr<SessionRecorder> recorder_;
 };
 
 } // namespace emu::x11

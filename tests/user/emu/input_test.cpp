@@ -128,6 +128,24 @@ TEST_F(Input, HidingATopLevelWindowTellsTheWindowNowUnderThePointer) {
     }
 }
 
+TEST_F(Input, ReleaseOfAButtonNotHeldIsDropped) {
+    // Observed under Wine with xdotool: a release with no press before it reaches no window,
+    // so a hovered button keeps its capture.
+    SetCapture(child);
+    emu::inject_mouse_move(POINT{150, 150});
+    emu::inject_mouse_button(MouseButton::left, false);
+    emu::inject_mouse_button(MouseButton::right, false);
+    Pump();
+    EXPECT_TRUE(SameSequence({"child WM_MOUSEMOVE"}, Mouse()));
+    // A right press does not make a left release real.
+    emu::inject_mouse_button(MouseButton::right, true);
+    emu::inject_mouse_button(MouseButton::left, false);
+    emu::inject_mouse_button(MouseButton::right, false);
+    Pump();
+    EXPECT_TRUE(SameSequence({"child WM_MOUSEMOVE", "child WM_RBUTTONDOWN", "child WM_RBUTTONUP"},
+                             Mouse()));
+}
+
 TEST_F(Input, ReleaseCaptureMovesOnlyAfterAChildTookInput) {
     // Observed under Wine with real pointer input: the window under the pointer hears of
     // it at once only when a child holding the capture had mouse input.

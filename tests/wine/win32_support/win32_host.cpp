@@ -66,6 +66,10 @@ void inject_key(UINT vk, bool down) {
     ::SendInput(1, &in, sizeof(in));
 }
 
+void advance_clock(DWORD ms) {
+    ::Sleep(ms);
+}
+
 } // namespace emu
 
 namespace test_support {

@@ -30,4 +30,8 @@ size_t live_windows();
 // goes to the foreground window.
 void inject_key(UINT vk, bool down);
 
+// Lets `ms` milliseconds pass on the clock timers run by: a real wait on Windows, where
+// the emulation moves its stand-in clock.
+void advance_clock(DWORD ms);
+
 } // namespace emu
