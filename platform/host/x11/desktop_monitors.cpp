@@ -93,15 +93,12 @@ bool DesktopMonitors::is_change(const xcb_generic_event_t& event) const {
     const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(event);
     if (e.window != x_.root()) return false;
     const Atoms& a = x_.atoms();
-    if (e.atom == a.net_workarea || e.atom == a.net_current_desktop || e.atom == client_list_)
-        return true;
-    // _GTK_WORKAREAS_Dn: read its name only when it is some atom we do not know.
-    auto name =
-        reply(xcb_get_atom_name_reply(x_.conn(), xcb_get_atom_name(x_.conn(), e.atom), nullptr));
-    if (!name) return false;
-    const std::string text(xcb_get_atom_name_name(name.get()),
-                           size_t(xcb_get_atom_name_name_length(name.get())));
-    return text.rfind("_GTK_WORKAREAS_D", 0) == 0;
+    if (e.atom == a.net_workarea || e.atom == a.net_current_desktop) return true;
+    // On one monitor the struts are not read: windows coming and going are no news.
+    if (e.atom == client_list_) return several_;
+    // The current desktop's _GTK_WORKAREAS_Dn, known since the last read: no round trip
+    // here, where events that arrive meanwhile would wait unseen in the connection.
+    return gtk_workareas_ != XCB_ATOM_NONE && e.atom == gtk_workareas_;
 }
 
 std::vector<RECT> DesktopMonitors::read_monitor_rects(RECT* screen) const {
@@ -171,6 +168,7 @@ std::vector<MonitorArea> DesktopMonitors::read() const {
     RECT screen;
     const std::vector<RECT> rects = read_monitor_rects(&screen);
     std::vector<MonitorArea> monitors;
+    several_ = rects.size() > 1;
     if (rects.size() == 1) {
         monitors.push_back({rects[0], x_.read_work_area()});
         IntersectRect(&monitors[0].work, &monitors[0].work, &rects[0]);

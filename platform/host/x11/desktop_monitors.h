@@ -49,6 +49,7 @@ private:
     uint8_t randr_event_ = 0;
     xcb_atom_t client_list_, strut_, strut_partial_;
     mutable xcb_atom_t gtk_workareas_ = XCB_ATOM_NONE; // of the current desktop
+    mutable bool several_ = false;                     // monitors at the last read
 };
 
 } // namespace emu::x11

@@ -178,6 +178,14 @@ bool X11Host::lost_window(RealWindow& real) {
     return true;
 }
 
+bool X11Host::destroy_follows(xcb_window_t window) const {
+    take_in_arrived_events();
+    return std::any_of(events_.begin(), events_.end(), [window](const Event& e) {
+        return (e->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
+               reinterpret_cast<const xcb_destroy_notify_event_t&>(*e).window == window;
+    });
+}
+
 bool X11Host::wait_for_input() {
     queried_pointer_.reset();
     for (HWND hwnd : std::exchange(to_show_again_, {}))
@@ -206,6 +214,11 @@ bool X11Host::wait_for_input() {
         for (const auto& [hwnd, real] : windows_)
             if (real->picture_owed()) real->present(now_ms());
         xcb_flush(x_->conn()); // what the events above sent (an exposed window's pixels)
+        // A round trip made while handling them (a property read, a query) may have
+        // brought further events into the connection's queue: the socket would not wake
+        // the poll for them.
+        take_in_arrived_events();
+        if (!events_.empty()) continue;
         pollfd connection{xcb_get_file_descriptor(x_->conn()), POLLIN, 0};
         if (poll(&connection, 1, wait_timeout_ms()) < 0 && errno != EINTR) {
             lost_ = true;
@@ -364,6 +377,8 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
     case XCB_UNMAP_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
         RealWindow* real = synthetic ? nullptr : find(e.window);
+        // Another client destroying the window unmaps it first: that is no minimise.
+        if (real && destroy_follows(e.window)) return false;
         return real && tell(*real, real->unmapped());
     }
     case XCB_CLIENT_MESSAGE:

@@ -88,6 +88,8 @@ private:
     bool handle_key(const xcb_key_press_event_t& event, bool down);
     // Another client destroyed the real window of a window the program still has.
     bool lost_window(RealWindow& real);
+    // The window's DestroyNotify has arrived (an unmap before it is part of the destroy).
+    bool destroy_follows(xcb_window_t window) const;
     // A press of a key or button: the user's latest action, for _NET_WM_USER_TIME.
     void note_user_time(xcb_window_t window, xcb_timestamp_t time);
     bool tell(RealWindow& real, const DesktopNews& news);
