@@ -793,6 +793,21 @@ TEST_F(X11HostTest, WorkAreaIsTheDesktopsOrTheWholeScreen) {
     EXPECT_TRUE(RectIs(area, 0, 24, 1024, 738));
 }
 
+// A launcher that set DESKTOP_STARTUP_ID shows "starting" until the program says it is up:
+// the first window shown sends the "remove" message, split into 20-byte messages, once;
+// the id is not handed on to programs this one starts.
+TEST_F(X11HostTest, TheFirstWindowShownEndsTheLaunchFeedback) {
+    setenv("DESKTOP_STARTUP_ID", "launcher-7_TIME4242", 1);
+    x11_screen::listen_for_startup_info();
+    window(40, 50, 120, 80, kRed);
+    wake_host(70, 80);
+    window(200, 50, 120, 80, kRed);
+    wake_host(250, 80);
+    EXPECT_EQ(x11_screen::startup_info(), "remove: ID=\"launcher-7_TIME4242\"\n");
+    EXPECT_EQ(getenv("DESKTOP_STARTUP_ID"), nullptr);
+    x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
+}
+
 TEST(StartupNotification, TheRemoveMessageQuotesTheId) {
     EXPECT_EQ("remove: ID=\"skindemo-1-host_TIME123\"",
               emu::x11::startup_remove_message("skindemo-1-host_TIME123"));

@@ -54,6 +54,11 @@ void move_frame(unsigned long frame, int x, int y);
 void set_work_area(int x, int y, int width, int height);
 // Destroys a window of another client, as xdotool windowclose does.
 void destroy_window(unsigned long window);
+// Starts hearing the launch feedback a program sends to the root (_NET_STARTUP_INFO).
+void listen_for_startup_info();
+// The launch feedback messages heard since, each one's text on a line of its own; stops
+// listening.
+std::string startup_info();
 // The window that owns the CLIPBOARD selection, 0 for none.
 unsigned long clipboard_owner();
 
