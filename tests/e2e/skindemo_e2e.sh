@@ -152,6 +152,9 @@ if command -v xprop >/dev/null; then
     grep -qF "$want" <<<"$props" || fail "window properties: no '$want' in: $props"
   done
   [ -n "$leader" ] || fail "window properties: no WM_CLIENT_LEADER in: $props"
+  for size in 16 32 48; do
+    grep -qF "Icon ($size x $size):" <<<"$props" || fail "window properties: no $size x $size _NET_WM_ICON"
+  done
   grep -q '^WM_PROTOCOLS(ATOM):.*WM_TAKE_FOCUS' <<<"$props" ||
     fail "window properties: WM_TAKE_FOCUS not among the protocols: $props"
 fi

@@ -11,6 +11,7 @@
 #include "host/x11/placement_tracker.h"
 #include "host/x11/startup_notification.h"
 #include "host/x11/upload_box.h"
+#include "host/x11/window_icon.h"
 #include "host/x11/window_image.h"
 #include "host/x11/x11_host.h"
 #include "support/box_text.h"
@@ -806,6 +807,29 @@ TEST_F(X11HostTest, TheFirstWindowShownEndsTheLaunchFeedback) {
     EXPECT_EQ(x11_screen::startup_info(), "remove: ID=\"launcher-7_TIME4242\"\n");
     EXPECT_EQ(getenv("DESKTOP_STARTUP_ID"), nullptr);
     x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
+}
+
+// The icon: three sizes one after the other, each a small skinned dialog in the kit's
+// colours, fully opaque: raised border, dark caption bar, red close box, khaki face.
+TEST(WindowIcon, ThreeSizesOfASkinnedDialog) {
+    const std::vector<uint32_t> icon = emu::x11::window_icon();
+    size_t at = 0;
+    for (uint32_t size : {16u, 32u, 48u}) {
+        SCOPED_TRACE(size);
+        ASSERT_LE(at + 2 + size * size, icon.size());
+        EXPECT_EQ(icon[at], size);
+        EXPECT_EQ(icon[at + 1], size);
+        const uint32_t* p = &icon[at + 2];
+        auto px = [&](uint32_t x, uint32_t y) { return p[y * size + x]; };
+        EXPECT_TRUE(std::all_of(p, p + size * size, [](uint32_t v) { return v >> 24 == 0xFF; }));
+        EXPECT_EQ(px(0, 0), 0xFFB0A88Fu);                   // light border
+        EXPECT_EQ(px(size - 1, size - 1), 0xFF60502Fu);     // shadow border
+        EXPECT_EQ(px(size / 2, size / 8 + 1), 0xFF402F0Fu); // caption bar
+        EXPECT_EQ(px(size - 4, 2), 0xFFD07F7Fu);            // close box
+        EXPECT_EQ(px(size / 2, size * 3 / 4), 0xFF8F7F60u); // face
+        at += 2 + size * size;
+    }
+    EXPECT_EQ(at, icon.size());
 }
 
 TEST(StartupNotification, TheRemoveMessageQuotesTheId) {

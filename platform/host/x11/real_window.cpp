@@ -3,6 +3,7 @@
 #include "emu/host.h"
 #include "tick_time.h"
 #include "upload_box.h"
+#include "window_icon.h"
 
 #include <algorithm>
 #include <cctype>
@@ -144,6 +145,7 @@ void RealWindow::set_hints(xcb_window_t owner) {
         conn_, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
         {kInputHint | kStateHint | kWindowGroupHint, 1, kNormalState, 0, 0, 0, 0, 0, x_.leader()});
     set_cardinals(conn_, window_, a.wm_client_leader, XCB_ATOM_WINDOW, {x_.leader()});
+    set_cardinals(conn_, window_, a.net_wm_icon, XCB_ATOM_CARDINAL, window_icon());
     char host[256] = {};
     if (gethostname(host, sizeof host - 1) == 0)
         set_string(conn_, window_, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, host);
