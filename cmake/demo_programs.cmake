@@ -21,6 +21,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT SKINKIT_SANITIZE)
   target_link_options(skindemo PRIVATE -static-libstdc++ -static-libgcc)
 endif()
 
+# The program in a desktop's menus, with its desktop entry.
+include(GNUInstallDirs)
+install(TARGETS skindemo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${SKINKIT_SOURCE_DIR}/tools/skindemo/skindemo.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
 # skinshot is the demonstration linked headless, as any kit program can be.
 add_executable(skinshot $<TARGET_OBJECTS:demo>)
 target_link_libraries(skinshot PRIVATE skinkit_kit skinkit_headless)

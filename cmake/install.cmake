@@ -51,7 +51,7 @@ if(WIN32)
 else()
   set(SKINKIT_PC_PLATFORM_LIBS "-lskinkit_desktop_entry -lskinkit_host_x11 -lskinkit_afx -lskinkit_emu_user -lskinkit_emu_gdi")
   # fontconfig and libxcb-cursor are loaded when needed, not linked.
-  set(SKINKIT_PC_REQUIRES "freetype2 xcb xcb-shm xcb-sync xkbcommon xkbcommon-x11 xcb-xkb")
+  set(SKINKIT_PC_REQUIRES "freetype2 xcb xcb-shm xcb-sync xcb-randr xkbcommon xkbcommon-x11 xcb-xkb")
   set(SKINKIT_PC_LINK_FLAGS "-ldl")
 endif()
 # Relative to the .pc file itself, so an installed copy may be moved or installed with

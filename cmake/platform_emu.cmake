@@ -4,8 +4,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_package(PNG REQUIRED)
 # The real-window host speaks to the X server through XCB: shared memory for images, the
-# SYNC counters of compositing window managers.
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-shm xcb-sync)
+# SYNC counters of compositing window managers, RandR for the monitors.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-shm xcb-sync xcb-randr)
 # Typed text in the server's keyboard layout, dead keys and compose sequences.
 pkg_check_modules(XKBCOMMON REQUIRED IMPORTED_TARGET xkbcommon xkbcommon-x11 xcb-xkb)
 # Loaded when first needed (dlopen), not linked: only their headers are built against.

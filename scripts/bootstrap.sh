@@ -6,11 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxcb-sync-dev libxcb-cursor-dev
-  libxkbcommon-dev libxkbcommon-x11-dev libxcb-xkb-dev xclip
+  libxcb-randr0-dev desktop-file-utils libxkbcommon-dev libxkbcommon-x11-dev libxcb-xkb-dev xclip
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
-  xvfb xdotool imagemagick x11-utils wmctrl libxtst-dev
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils wmctrl libxtst-dev
   openbox i3-wm xfwm4 xfce4-panel dbus-daemon mutter weston xwayland
   wine64 wine
   python3 python3-pil

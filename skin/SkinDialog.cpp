@@ -1,6 +1,7 @@
 #include "skin/SkinDialog.h"
 
 #include "skin/CaptionBar.h"
+#include "skin/MonitorWorkArea.h"
 #include "skin/SkinScheme.h"
 
 #include <new>
@@ -14,6 +15,9 @@ ON_WM_MOUSEMOVE()
 ON_WM_DESTROY()
 ON_WM_CTLCOLOR()
 ON_WM_SIZE()
+ON_MESSAGE(WM_MOVE, OnMoveMessage)
+ON_MESSAGE(WM_DISPLAYCHANGE, OnDisplayChange)
+ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
 END_MESSAGE_MAP()
 
 CSkinDialog::CSkinDialog(CString strCaption, int nScheme, BOOL bSizable, DWORD /*dwReserved1*/,
@@ -98,9 +102,9 @@ BYTE CSkinDialog::IsMaximized() {
 void CSkinDialog::SetMaximized(BOOL bMaximize) {
     if (LOBYTE(bMaximize)) {
         GetWindowRect(&m_rcRestore);
-        CRect rcWork;
-        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
-        MoveSelf(rcWork);
+        // The monitor the window is on: on a desktop of several, the work area of them all
+        // is no place for one window.
+        MoveSelf(GetWorkAreaOf(m_hWnd));
         if (HasCaptionBarWindow()) m_pCaptionBar->RecalcLayout(TRUE);
         InvalidateRect(NULL, TRUE);
         m_bMaximized = 1;
@@ -127,6 +131,7 @@ void CSkinDialog::OnSize(UINT nType, int cx, int cy) {
     // had, so without it the bar keeps its length and old frame lines stay inside. The
     // size sent while the window is created comes before the bar exists.
     if (m_bSizingSelf || nType == SIZE_MINIMIZED || !HasCaptionBarWindow()) return;
+    if (m_bMaximized && FitMaximizedToWorkArea()) return;
     m_pCaptionBar->RecalcLayout(TRUE);
     InvalidateRect(NULL, TRUE);
 }

@@ -59,5 +59,14 @@ protected:
     afx_msg void OnDestroy();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnMoveMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDisplayChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+    // After a change of the screens or work areas: a maximised dialog fills its monitor's
+    // work area again, and any dialog is brought back where its caption can be reached.
+    void FitToDesktop(BOOL bDisplayChanged);
+    // A maximised dialog that stands partly off its work area is cut to the part on it,
+    // laid out and repainted. FALSE when it already lay on it, or has no part there.
+    BOOL FitMaximizedToWorkArea();
     DECLARE_MESSAGE_MAP()
 };

@@ -1,8 +1,11 @@
 #include "skin/WorkAreaPointer.h"
 
+#include "skin/MonitorWorkArea.h"
+
 POINT HoldPointerOnWorkArea(POINT pt) {
-    RECT rcWork;
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
+    // The monitor under the pointer: the pointer passes from one monitor to the next, and
+    // is held off the task bars and docks of each.
+    CRect rcWork = GetWorkAreaAt(pt);
     if (::PtInRect(&rcWork, pt)) return pt;
     if (pt.y < rcWork.top) pt.y = rcWork.top;
     if (pt.y > rcWork.bottom) pt.y = rcWork.bottom;

@@ -12,8 +12,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace emu {
+
+// One monitor of the desktop, in screen coordinates.
+struct MonitorArea {
+    RECT rect;
+    RECT work; // the part windows may fill: the monitor less docks and task bars
+};
 
 class Host {
 public:
@@ -21,6 +28,9 @@ public:
 
     virtual RECT screen_rect() const = 0;
     virtual RECT work_area() const = 0;
+    // The monitors, the primary first. A host that knows of one monitor only need not say:
+    // the screen with the work area.
+    virtual std::vector<MonitorArea> monitors() const { return {{screen_rect(), work_area()}}; }
     // Milliseconds for message times and double-click timing (GetTickCount).
     virtual DWORD now_ms() const = 0;
 
@@ -97,6 +107,18 @@ void inject_text(std::string_view text);
 void desktop_placed(HWND top_level, RECT screen);
 void desktop_minimized(HWND top_level);
 void desktop_restored(HWND top_level);
+// The desktop gave the keyboard focus to a top-level window (a task bar, "show desktop"
+// undone, a workspace switch). A window disabled by a modal run is not activated: as on
+// Windows, the last active pop-up of its owner is, if it can be. Returns the window that
+// should hold the focus (null: none can), for the host to tell the desktop.
+HWND desktop_focused(HWND top_level);
+// The desktop's screen or monitors changed (size, number, arrangement): every top-level
+// window receives WM_DISPLAYCHANGE, as on Windows. A work area changed (a panel came,
+// went or moved, or the monitor under it changed): WM_SETTINGCHANGE with
+// SPI_SETWORKAREA. The host answers with the new state before it calls these, and after
+// a display change that moved work areas it calls both, in this order.
+void display_changed();
+void work_area_changed();
 // When the earliest timer (SetTimer) is due on the host's clock, none without timers; a
 // timer already due but not yet taken counts. The message loop asks before it waits, and
 // so may a host while it waits: only the program's own code changes the timers.

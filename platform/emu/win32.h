@@ -842,3 +842,4 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 #include "emu/win32_timers.h"
 #include "emu/win32_lists.h"
 #include "emu/win32_message_box.h"
+#include "emu/win32_monitors.h"

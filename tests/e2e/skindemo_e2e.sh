@@ -138,6 +138,26 @@ expect start 20 100 $khaki_light "top-left corner, raised border"
 expect start 619 300 $khaki_shadow "right column"
 expect start 320 399 $khaki_shadow "bottom row"
 expect start 620 300 $black "right of the window"
+
+# What the desktop reads of the window (ICCCM, EWMH), as GTK programs publish it: the
+# machine, the icon name, the focus protocol, the client leader and window group.
+if command -v xprop >/dev/null; then
+  main_window=$(xdotool search --name "^This is a test window$" | head -1)
+  props=$(xprop -id "$main_window" 2>&1)
+  leader=$(sed -n 's/^WM_CLIENT_LEADER(WINDOW): window id # //p' <<<"$props")
+  for want in "WM_CLIENT_MACHINE(STRING) = \"$(uname -n)\"" \
+    'WM_ICON_NAME(STRING) = "This is a test window"' \
+    '_NET_WM_ICON_NAME(UTF8_STRING) = "This is a test window"' \
+    "window id # of group leader: $leader"; do
+    grep -qF "$want" <<<"$props" || fail "window properties: no '$want' in: $props"
+  done
+  [ -n "$leader" ] || fail "window properties: no WM_CLIENT_LEADER in: $props"
+  for size in 16 32 48; do
+    grep -qF "Icon ($size x $size):" <<<"$props" || fail "window properties: no $size x $size _NET_WM_ICON"
+  done
+  grep -q '^WM_PROTOCOLS(ATOM):.*WM_TAKE_FOCUS' <<<"$props" ||
+    fail "window properties: WM_TAKE_FOCUS not among the protocols: $props"
+fi
 expect start 320 400 $black "below the window"
 expect start 19 100 $black "left of the window"
 expect start 20 99 $black "above the window"

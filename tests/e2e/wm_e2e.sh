@@ -37,8 +37,8 @@ declare -A xfail_reason=() failed_in=()
 for mark in "${@:3}"; do
   xfail_reason[${mark%%=*}]=${mark#*=}
 done
-all_checks=(placement caption-drag frame-resize top-left-resize maximise minimise topmost
-  random-window random-placement wm-move wm-maximise close)
+all_checks=(placement maximise-first caption-drag frame-resize top-left-resize maximise minimise topmost
+  random-window random-placement show-desktop-modal random-destroyed wm-move wm-maximise close)
 checks=()
 current=""
 # check NAME: the failures that follow belong to check NAME.
@@ -116,15 +116,19 @@ title() {
 
 # --- input ---------------------------------------------------------------------------------
 # drag X0 Y0 X1 Y1 [KEY]: press at the first point, move in five steps to the second,
-# release; with KEY held down throughout (the window manager's move modifier).
+# release; with KEY held down throughout (the window manager's move modifier). A point
+# left of or above the screen is taken as the screen's edge, where the pointer stops:
+# xdotool would read "-25" as an option, and ignores a negative place after "--".
+clamp_to_screen() { local v=$1; echo $((v < 0 ? 0 : v)); }
 drag() {
   sleep 0.6
   [ -z "${5:-}" ] || on_screen xdotool keydown "$5"
-  on_screen xdotool mousemove "$1" "$2" mousedown 1
+  on_screen xdotool mousemove "$(clamp_to_screen "$1")" "$(clamp_to_screen "$2")" mousedown 1
   local i
   for i in 1 2 3 4 5; do
     sleep 0.05
-    on_screen xdotool mousemove $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5))
+    on_screen xdotool mousemove "$(clamp_to_screen $(($1 + ($3 - $1) * i / 5)))" \
+      "$(clamp_to_screen $(($2 + ($4 - $2) * i / 5)))"
   done
   sleep 0.1
   on_screen xdotool mouseup 1
@@ -235,6 +239,24 @@ position_failures=$fail_count
 expect_main_drawn placed "$(geometry "$main")" "main window"
 probe_input placed-probe "a click on the placed window"
 gate "$position_failures"
+
+# The kit's maximise as the first thing a user does: where the desktop refuses the
+# program's move (weston), the window must still end inside the work area.
+check maximise-first
+read -r x y w h <<<"$(geometry "$main")"
+placed="$x $y $w $h"
+double_click $((x + 300)) $((y + 14))
+if wm_places_windows; then
+  await_geometry "$main" "$ax $ay $aw $ah" "maximised first, to _NET_WORKAREA"
+else
+  await_geometry "$main" "$x $y $((ax + aw - x)) $((ay + ah - y))" \
+    "maximised first, from its place to the work area's corner"
+fi
+expect_main_drawn maximised-first "$(geometry "$main")" "maximised first"
+read -r x y w h <<<"$(geometry "$main")"
+double_click $((x + 300)) $((y + 14))
+await_geometry "$main" "$placed" "restored after the first maximise"
+probe_input maximised-first-probe "a click after the first maximise and restore"
 
 check caption-drag
 read -r x y w h <<<"$(geometry "$main")"
@@ -359,6 +381,53 @@ elif [ -n "${random:-}" ]; then
     fail "random window at ($rx, $ry), expected ($((x + 16)), $((y + 4))) from the main window's origin"
 else
   fail "no random window"
+fi
+
+# open_random: clicks "Create Random Colored Window" and echoes the new window's id.
+open_random() {
+  local x y w h
+  read -r x y w h <<<"$(geometry "$main")"
+  click $((x + 230)) $((y + 152))
+  find_window "$random_title"
+}
+
+# "Show desktop" on and off with a modal window up: whichever window the desktop gives the
+# focus back to, the keys go to the modal window, never to its disabled owner (Escape
+# there would end the main dialog and the program).
+check show-desktop-modal
+close_stray_windows
+if ! wm_supports _NET_SHOWING_DESKTOP; then
+  echo "note: $wm has no \"show desktop\""
+elif random=$(open_random); then
+  wmctrl -k on
+  sleep 1
+  wmctrl -k off
+  for _ in $(seq 25); do viewable "$random" && viewable "$main" && break; sleep 0.2; done
+  sleep 0.5
+  on_screen xdotool key Escape
+  for _ in $(seq 25); do viewable "$random" || break; sleep 0.2; done
+  kill -0 "$demo" 2>/dev/null || fail "Escape after \"show desktop\" ended the program"
+  viewable "$main" || fail "main window not shown after \"show desktop\" and Escape"
+  ! viewable "$random" 2>/dev/null || fail "Escape did not reach the modal window after \"show desktop\" (X focus: $(xdotool getwindowfocus 2>&1))"
+  close_stray_windows
+  probe_input show-desktop-probe "a click after \"show desktop\" and Escape"
+else
+  fail "no random window within 10 s"
+fi
+
+# Another client destroys the modal window (xdotool windowclose): its modal run ends as by
+# its close button, and the main window takes input again.
+check random-destroyed
+close_stray_windows
+if random=$(open_random); then
+  xdotool windowclose "$random"
+  sleep 1
+  ! xdotool search --onlyvisible --name "^$random_title\$" >/dev/null 2>&1 ||
+    fail "a random window is shown again after its X window was destroyed"
+  kill -0 "$demo" 2>/dev/null || fail "the program ended when its modal window was destroyed"
+  probe_input random-destroyed-probe "the main window takes input after its modal window was destroyed"
+else
+  fail "no random window within 10 s"
 fi
 
 check wm-move

@@ -6,9 +6,12 @@
 #include <cstddef> // before the emulation's headers, which use size_t
 
 #include "host/x11/cursor_library.h"
+#include "host/x11/desktop_monitors.h"
 #include "host/x11/key_map.h"
 #include "host/x11/placement_tracker.h"
+#include "host/x11/startup_notification.h"
 #include "host/x11/upload_box.h"
+#include "host/x11/window_icon.h"
 #include "host/x11/window_image.h"
 #include "host/x11/x11_host.h"
 #include "support/box_text.h"
@@ -791,6 +794,100 @@ TEST_F(X11HostTest, WorkAreaIsTheDesktopsOrTheWholeScreen) {
     EXPECT_TRUE(RectIs(area, 0, 24, 1024, 738));
 }
 
+// A launcher that set DESKTOP_STARTUP_ID shows "starting" until the program says it is up:
+// the first window shown sends the "remove" message, split into 20-byte messages, once;
+// the id is not handed on to programs this one starts.
+TEST_F(X11HostTest, TheFirstWindowShownEndsTheLaunchFeedback) {
+    setenv("DESKTOP_STARTUP_ID", "launcher-7_TIME4242", 1);
+    x11_screen::listen_for_startup_info();
+    window(40, 50, 120, 80, kRed);
+    wake_host(70, 80);
+    window(200, 50, 120, 80, kRed);
+    wake_host(250, 80);
+    EXPECT_EQ(x11_screen::startup_info(), "remove: ID=\"launcher-7_TIME4242\"\n");
+    EXPECT_EQ(getenv("DESKTOP_STARTUP_ID"), nullptr);
+    x11_screen::move_pointer(1000, 700); // off the windows of the tests that follow
+}
+
+// The icon: three sizes one after the other, each a small skinned dialog in the kit's
+// colours, fully opaque: raised border, dark caption bar, red close box, khaki face.
+TEST(WindowIcon, ThreeSizesOfASkinnedDialog) {
+    const std::vector<uint32_t> icon = emu::x11::window_icon();
+    size_t at = 0;
+    for (uint32_t size : {16u, 32u, 48u}) {
+        SCOPED_TRACE(size);
+        ASSERT_LE(at + 2 + size * size, icon.size());
+        EXPECT_EQ(icon[at], size);
+        EXPECT_EQ(icon[at + 1], size);
+        const uint32_t* p = &icon[at + 2];
+        auto px = [&](uint32_t x, uint32_t y) { return p[y * size + x]; };
+        EXPECT_TRUE(std::all_of(p, p + size * size, [](uint32_t v) { return v >> 24 == 0xFF; }));
+        EXPECT_EQ(px(0, 0), 0xFFB0A88Fu);                   // light border
+        EXPECT_EQ(px(size - 1, size - 1), 0xFF60502Fu);     // shadow border
+        EXPECT_EQ(px(size / 2, size / 8 + 1), 0xFF402F0Fu); // caption bar
+        EXPECT_EQ(px(size - 4, 2), 0xFFD07F7Fu);            // close box
+        EXPECT_EQ(px(size / 2, size * 3 / 4), 0xFF8F7F60u); // face
+        at += 2 + size * size;
+    }
+    EXPECT_EQ(at, icon.size());
+}
+
+TEST(StartupNotification, TheRemoveMessageQuotesTheId) {
+    EXPECT_EQ("remove: ID=\"skindemo-1-host_TIME123\"",
+              emu::x11::startup_remove_message("skindemo-1-host_TIME123"));
+    EXPECT_EQ("remove: ID=\"a \\\"b\\\\c\"", emu::x11::startup_remove_message("a \"b\\c"));
+}
+
+// Two monitors side by side, 1024 x 768 each, on a 2048 x 768 screen: what each dock's
+// strut takes from each monitor's work area.
+TEST(DesktopMonitorStruts, EachStrutCutsOnlyTheMonitorItLiesOn) {
+    using emu::x11::DesktopMonitors;
+    using Edge = DesktopMonitors::Edge;
+    const RECT left{0, 0, 1024, 768}, right{1024, 0, 2048, 768};
+    struct Case {
+        const char* name;
+        DesktopMonitors::Strut strut;
+        RECT left_work, right_work;
+    };
+    const Case cases[] = {
+        {"panel along the bottom of the left one",
+         {{0, 738, 1024, 768}, Edge::bottom},
+         {0, 0, 1024, 738},
+         right},
+        {"panel along the top of the right one",
+         {{1024, 0, 2048, 24}, Edge::top},
+         left,
+         {1024, 24, 2048, 768}},
+        {"dock at the screen's left edge",
+         {{0, 0, 48, 768}, Edge::left},
+         {48, 0, 1024, 768},
+         right},
+        {"dock at the screen's right edge",
+         {{2000, 100, 2048, 600}, Edge::right},
+         left,
+         {1024, 0, 2000, 768}},
+        // Reserving from the screen's left edge up to x 1074 covers the whole left monitor:
+        // it is the right one's dock.
+        {"dock at the right one's left edge",
+         {{0, 0, 1074, 768}, Edge::left},
+         left,
+         {1074, 0, 2048, 768}},
+        {"panel across both bottoms",
+         {{0, 740, 2048, 768}, Edge::bottom},
+         {0, 0, 1024, 740},
+         {1024, 0, 2048, 740}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECT work = left;
+        DesktopMonitors::cut(&work, left, c.strut);
+        EXPECT_TRUE(EqualRect(&work, &c.left_work));
+        work = right;
+        DesktopMonitors::cut(&work, right, c.strut);
+        EXPECT_TRUE(EqualRect(&work, &c.right_work));
+    }
+}
+
 // A window manager moves and sizes a window (Alt+drag, maximise, tiling): the emulated
 // window takes the real rectangle, so hit tests match what the user sees.
 TEST_F(X11HostTest, WindowPlacedByAnotherClientIsPlacedInTheEmulation) {
@@ -974,6 +1071,35 @@ TEST_F(X11HostTest, MapLostToAWindowManagerTakingOverIsAskedAgain) {
     later.join();
     host_->round_trip();
     EXPECT_EQ(at(100, 100), kRed);
+}
+
+// Another client destroys a real window: the window is closed as by its close box; one
+// disabled by a modal run ignores that, and shows again in a new real window.
+TEST_F(X11HostTest, RealWindowDestroyedByAnotherClient) {
+    HWND open = window(40, 50, 120, 80, kRed);
+    x11_screen::destroy_window(host_->real_window_of(open));
+    next_input();
+    EXPECT_FALSE(IsWindow(open)) << "closed (the default processing of WM_CLOSE destroys it)";
+
+    HWND disabled = window(200, 50, 120, 80, kRed);
+    EnableWindow(disabled, FALSE);
+    const unsigned long first = host_->real_window_of(disabled);
+    x11_screen::destroy_window(first);
+    next_input();
+    ASSERT_TRUE(IsWindow(disabled));
+    EXPECT_EQ(host_->real_window_of(disabled), 0u) << "not until the loop waits again";
+    // The next wait shows it again; the pointer coming over it ends the wait.
+    std::thread later([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        x11_screen::move_pointer(260, 90);
+    });
+    next_input();
+    later.join();
+    const unsigned long second = host_->real_window_of(disabled);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(x11_screen::viewable(second));
+    EXPECT_EQ(at(250, 100), kRed);
 }
 
 // Without a window manager (or under a tiling one) nothing minimises the window: the

@@ -4,8 +4,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <cstring>
 #include <deque>
 #include <map>
+#include <utility>
 
 namespace x11_screen {
 
@@ -15,6 +17,7 @@ Window cover_window = 0;
 std::map<Window, Window> frames;             // window -> its frame
 std::deque<XConfigureRequestEvent> requests; // waiting, oldest first
 bool in_place = false;                       // managing windows without frames
+Display* startup_listener = nullptr;         // a connection of its own: hears the root
 } // namespace
 
 bool open() {
@@ -169,6 +172,48 @@ void ask_to_close(unsigned long window) {
     e.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &e);
+    XSync(display, False);
+}
+
+void listen_for_startup_info() {
+    startup_listener = XOpenDisplay(nullptr);
+    if (!startup_listener) return;
+    XSelectInput(startup_listener, DefaultRootWindow(startup_listener), PropertyChangeMask);
+    XSync(startup_listener, False);
+}
+
+std::string startup_info() {
+    std::string text;
+    Display* d = std::exchange(startup_listener, nullptr);
+    if (!d) return text;
+    const Atom begin = XInternAtom(d, "_NET_STARTUP_INFO_BEGIN", False);
+    const Atom more = XInternAtom(d, "_NET_STARTUP_INFO", False);
+    XSync(d, False);
+    bool in_message = false;
+    while (XPending(d)) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type != ClientMessage || e.xclient.format != 8) continue;
+        if (e.xclient.message_type == begin) {
+            in_message = true;
+        } else if (e.xclient.message_type != more || !in_message) {
+            continue;
+        }
+        // 20 bytes a message; the text ends with a NUL.
+        const char* bytes = e.xclient.data.b;
+        const size_t length = strnlen(bytes, 20);
+        text.append(bytes, length);
+        if (length < 20) {
+            text += '\n';
+            in_message = false;
+        }
+    }
+    XCloseDisplay(d);
+    return text;
+}
+
+void destroy_window(unsigned long window) {
+    XDestroyWindow(display, window);
     XSync(display, False);
 }
 

@@ -52,6 +52,13 @@ unsigned long frame_window(unsigned long window, int x, int y, int dx, int dy);
 void move_frame(unsigned long frame, int x, int y);
 // Sets the root's _NET_WORKAREA for one desktop, as a panel's window manager would.
 void set_work_area(int x, int y, int width, int height);
+// Destroys a window of another client, as xdotool windowclose does.
+void destroy_window(unsigned long window);
+// Starts hearing the launch feedback a program sends to the root (_NET_STARTUP_INFO).
+void listen_for_startup_info();
+// The launch feedback messages heard since, each one's text on a line of its own; stops
+// listening.
+std::string startup_info();
 // The window that owns the CLIPBOARD selection, 0 for none.
 unsigned long clipboard_owner();
 

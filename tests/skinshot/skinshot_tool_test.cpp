@@ -99,6 +99,14 @@ TEST_F(SkinshotTool, BadCommandLinesExitTwoWithAReason) {
         {"--scale -2", "got '-2'"},
         {"--scale nan", "got 'nan'"},
         {"--scale", "skinshot: --scale needs a value"},
+        {"--monitor 0,0", "--monitor: a monitor is X,Y,WxH[,work=X,Y,WxH][,primary]"},
+        {"--monitor 0,0,1024x768,left", "got '0,0,1024x768,left'"},
+        {"--monitor -10,0,800x600", "a monitor is X,Y,WxH"},
+        {"--monitor 0,0,800x600,work=700,0,200x600", "the work area of '0,0,800x600,work="},
+        {"--monitor 0,0,800x600,primary --monitor 800,0,800x600,primary",
+         "more than one monitor is primary"},
+        {"--monitor 0,0,800x600 --monitor 799,0,800x600", "monitors 1 and 2 overlap"},
+        {"--monitor 0,0,800x600 --screen 800x600", "--monitor takes the place of --screen"},
         {"--bogus", "skinshot: unknown option '--bogus'"},
         {"a.txt a.txt", "skinshot: more than one script given ('a.txt')"},
         {"missing.txt", "skinshot: cannot read script 'missing.txt': No such file or directory"},
@@ -386,6 +394,46 @@ TEST_F(SkinshotTool, BaseUnitsPlaceTheTemplates) {
         const std::string json = read_file(dir_ / "tree.json");
         EXPECT_NE(json.find(c.rect), std::string::npos) << c.args << "\n" << json;
     }
+}
+
+// The main window (at 20, 100, 600 x 300) dragged by its caption to (1300, 112) and
+// maximised there by a double-click: it fills that monitor's work area; a change of the
+// monitors while it runs takes it along.
+TEST_F(SkinshotTool, MaximisesOnTheMonitorItWasDraggedTo) {
+    const std::string drag = "move 200 112\ndown\nmove 1300 112\nup\nwait 1000\n"
+                             "dblclick 1300 112\n";
+    struct Case {
+        const char* args;
+        const char* script; // after the drag and maximise
+        const char* rect;
+    };
+    const Case cases[] = {
+        {"--monitor 0,0,1024x768 --monitor 1024,0,1024x768", "", "[1024, 0, 2048, 768]"},
+        {"--monitor 0,0,1024x768 --monitor 1024,0,1024x768,primary", "",
+         "[1024, 0, 2048, 738]"}, // the primary has the task bar
+        {"--monitor 0,0,1024x768 --monitor 1024,0,1280x1024,work=1024,32,1280x992", "",
+         "[1024, 32, 2304, 1024]"},
+        {"--screen 2048x768", "", "[0, 0, 2048, 738]"}, // one wide monitor
+        {"--monitor 0,0,1024x768 --monitor 1024,0,1024x768",
+         "monitors 0,0,1024x768 1024,0,1024x768,work=1024,40,1024x700\n", "[1024, 40, 2048, 740]"},
+        {"--monitor 0,0,1024x768 --monitor 1024,0,1024x768", "monitors 0,0,800x600\n",
+         "[0, 0, 800, 570]"}, // its monitor gone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args + std::string(" / ") + c.script);
+        const Outcome outcome = run(SKINSHOT_BINARY, c.args, drag + c.script + "dump tree.json\n");
+        EXPECT_EQ(outcome.status, 0) << outcome.error;
+        const std::string json = read_file(dir_ / "tree.json");
+        const std::string main_rect = "\"text\": \"This is a test window\"";
+        const size_t at = json.find(main_rect);
+        ASSERT_NE(at, std::string::npos) << json;
+        const size_t rect = json.find("\"rect\": ", at);
+        EXPECT_EQ(json.substr(rect + 8, std::string(c.rect).size()), c.rect) << json;
+    }
+    const Outcome bad = run(SKINSHOT_BINARY, "", "monitors\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.error.find("line 1: monitors takes 1 or more arguments"), std::string::npos)
+        << bad.error;
 }
 
 // A recorded session's screen lines set up the virtual screen; the command line may repeat

@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     skinshot::FirstPaintClockHost host;
     host.set_screen(options.width, options.height);
     if (options.work_area) host.set_work_area(*options.work_area);
+    if (!options.monitors.empty()) host.set_monitors(options.monitors);
     if (options.base_units) emu::set_system_dialog_units(*options.base_units);
     emu::set_screen_scale(emu::DeviceScale(options.scale));
 

@@ -3,20 +3,23 @@
 #pragma once
 
 #include "emu/win32.h"
+#include "tools/skinshot/monitor_spec.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skinshot {
 
 struct Options {
     int width = 1024;
     int height = 768;
-    bool screen_given = false;      // --screen was on the command line
-    std::optional<RECT> work_area;  // default: the screen less the task bar
-    std::optional<SIZE> base_units; // dialog base units; default the emulation's 8 x 16
-    double scale = 1.0;             // device pixels per program pixel
-    std::string script = "-";       // "-": standard input
+    bool screen_given = false;              // --screen or --monitor was on the command line
+    std::optional<RECT> work_area;          // default: the screen less the task bar
+    std::optional<SIZE> base_units;         // dialog base units; default the emulation's 8 x 16
+    std::vector<emu::MonitorArea> monitors; // --monitor, the primary first; empty: --screen
+    double scale = 1.0;                     // device pixels per program pixel
+    std::string script = "-";               // "-": standard input
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/skinshot/script_parser.h"
 
 #include "tools/skinshot/key_names.h"
+#include "tools/skinshot/monitor_spec.h"
 #include "tools/skinshot/quoted_text.h"
 #include "emu/common/utf8.h"
 
@@ -11,7 +12,20 @@
 namespace headless {
 namespace {
 
-enum class Args { none, point, ms, file, chord, key, window, window_rect, size, rect, text };
+enum class Args {
+    none,
+    point,
+    ms,
+    file,
+    chord,
+    key,
+    window,
+    window_rect,
+    size,
+    rect,
+    text,
+    monitors
+};
 
 // Lines that set up the virtual screen rather than act on it.
 enum class Setting { none, screen, work_area, base_units };
@@ -35,6 +49,7 @@ constexpr Syntax kCommands[] = {
     {"shot", Op::shot, Args::file},
     {"dump", Op::dump, Args::file},
     {"key", Op::key, Args::chord},
+    {"monitors", Op::monitors, Args::monitors},
     {"type", Op::type, Args::text},
     {"keydown", Op::keydown, Args::key},
     {"keyup", Op::keyup, Args::key},
@@ -123,6 +138,8 @@ const char* arguments_wanted(Args args) {
     case Args::chord:
     case Args::key:
         return "1 argument (KEY)";
+    case Args::monitors:
+        return "1 or more arguments (SPEC...)";
     case Args::window:
         return "1 argument (HWND)";
     case Args::window_rect:
@@ -188,7 +205,9 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
     const Syntax* syntax = syntax_of(words[0]);
     if (!syntax) return "unknown command " + quoted_for_message(words[0]);
     const size_t given = words.size() - 1;
-    if (given != argument_count(syntax->args))
+    const bool count_fits =
+        syntax->args == Args::monitors ? given >= 1 : given == argument_count(syntax->args);
+    if (!count_fits)
         return std::string(syntax->name) + " takes " + arguments_wanted(syntax->args) + ", got " +
                std::to_string(given);
     command->op = syntax->op;
@@ -225,6 +244,16 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
         KeyChord chord = parse_key_chord(words[1]);
         command->keys = std::move(chord.keys);
         return chord.error;
+    }
+    case Args::monitors: {
+        std::vector<MonitorSpec> specs;
+        for (size_t i = 1; i < words.size(); ++i) {
+            MonitorSpec spec;
+            std::string error = parse_monitor_spec(words[i], &spec);
+            if (!error.empty()) return error;
+            specs.push_back(spec);
+        }
+        return order_monitors(specs, &command->monitors);
     }
     case Args::window:
     case Args::window_rect: {

@@ -8,6 +8,10 @@
 //   dblclick X Y  two clicks inside the double-click time
 //   key CHORD     press the chord's keys in order, then release them in reverse, in one
 //                 step: key Escape, key Return, key alt+F4
+//   monitors SPEC...  the desktop's monitors from now on, as --monitor writes them
+//                 (X,Y,WxH[,work=X,Y,WxH][,primary]): the program hears of the change as
+//                 of a desktop's. Later coordinates are still checked against the screen
+//                 the script started on.
 //   keydown KEY / keyup KEY   one key (or modifier) pressed or released on its own
 //   type TEXT     types the text (UTF-8), one character at a time as text with no key of
 //                 its own (VK_PACKET, WM_CHAR per byte), in one step: type "Hello, world"
@@ -32,6 +36,7 @@
 // A file name may be written in double quotes to hold spaces or `#`.
 #pragma once
 
+#include "emu/host.h"
 #include "emu/win32.h"
 
 #include <cstdint>
@@ -61,6 +66,7 @@ enum class Op {
     desktop_minimize,
     desktop_restore,
     desktop_close,
+    monitors,
 };
 
 struct Command {
@@ -72,6 +78,7 @@ struct Command {
     std::vector<UINT> keys; // key: virtual-key codes, modifiers first; keydown, keyup: one
     uintptr_t window = 0;   // desktop-*: the window's handle
     RECT rect{};            // desktop-place: the window's new rectangle
+    std::vector<emu::MonitorArea> monitors; // monitors: the primary first
 };
 
 // The virtual screen a script asks for; what it leaves out the command line or the

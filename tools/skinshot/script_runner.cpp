@@ -57,6 +57,9 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, const std::vector<Command>& comma
                     emu::inject_key(*it, false);
             });
             break;
+        case Op::monitors:
+            add(c.line, [&host, monitors = c.monitors] { host.change_monitors(monitors); });
+            break;
         case Op::type:
             add(c.line, [text = c.file] {
                 for (size_t i = 0; i < text.size();) {

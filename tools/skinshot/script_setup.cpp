@@ -23,7 +23,9 @@ bool take_script_setup(const headless::ScriptSetup& setup, Options* options, std
     if (const auto& s = setup.screen) {
         const SIZE given{options->width, options->height};
         if (options->screen_given && (given.cx != s->cx || given.cy != s->cy))
-            return disagree(error, "--screen " + size_text(given, 'x'),
+            return disagree(error,
+                            (options->monitors.empty() ? "--screen " : "--monitor's screen ") +
+                                size_text(given, 'x'),
                             "screen " + size_text(*s, ' '));
         options->width = s->cx;
         options->height = s->cy;
@@ -31,7 +33,9 @@ bool take_script_setup(const headless::ScriptSetup& setup, Options* options, std
     if (const auto& r = setup.work_area) {
         const auto& given = options->work_area;
         if (given && !EqualRect(&*given, &*r))
-            return disagree(error, "--workarea " + rect_text(*given, ','),
+            return disagree(error,
+                            (options->monitors.empty() ? "--workarea " : "--monitor's work area ") +
+                                rect_text(*given, ','),
                             "workarea " + rect_text(*r, ' '));
         options->work_area = *r;
     }

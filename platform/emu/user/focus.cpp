@@ -73,6 +73,10 @@ void set_active(HWND hwnd, HWND focus) {
         change_focus(nullptr);
         return;
     }
+    HWND root = hwnd;
+    while (Window* w = find(find(root)->owner))
+        root = w->handle;
+    find(root)->last_active_popup = hwnd;
     if (!within(hwnd, focus)) focus = within(hwnd, s.focus) ? s.focus : focus_on_activation(hwnd);
     change_focus(focus);
 }
@@ -111,6 +115,18 @@ HWND SetActiveWindow(HWND hwnd) {
     Window* w = find(hwnd);
     if (w && !w->is_child()) set_active(hwnd);
     return old;
+}
+
+HWND GetLastActivePopup(HWND hwnd) {
+    Window* w = find(hwnd);
+    if (!w) return nullptr;
+    HWND popup = w->last_active_popup;
+    Window* p = find(popup);
+    if (!p || p->destroying || !(p->style & WS_VISIBLE)) return hwnd;
+    // Still one of hwnd's pop-ups (an owner may have been changed since).
+    for (Window* o = find(p->owner); o; o = find(o->owner))
+        if (o->handle == hwnd) return popup;
+    return hwnd;
 }
 
 HWND GetFocus(void) {

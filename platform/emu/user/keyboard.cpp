@@ -154,8 +154,9 @@ char char_of(UINT vk, bool shift, bool control, bool caps) {
 
 HWND route_key(RawInput& e) {
     State& s = state();
-    if (find(s.focus)) return s.focus;
-    if (!find(s.active)) return nullptr;
+    // A window disabled by a modal run hears no keys, wherever the desktop put the focus.
+    if (find(s.focus)) return IsWindowEnabled(top_level_of(s.focus)) ? s.focus : nullptr;
+    if (!find(s.active) || !IsWindowEnabled(s.active)) return nullptr;
     e.message = system_variant(e.message);
     return s.active;
 }

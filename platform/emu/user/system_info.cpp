@@ -39,17 +39,40 @@ DWORD GetGuiResources(HANDLE, DWORD flags) {
 
 BOOL SystemParametersInfoA(UINT action, UINT, LPVOID param, UINT) {
     if (action != SPI_GETWORKAREA || !param) return FALSE;
-    *static_cast<RECT*>(param) = emu::host().work_area();
+    // The primary monitor's.
+    *static_cast<RECT*>(param) = emu::host().monitors().front().work;
     return TRUE;
 }
 
+namespace {
+
+RECT virtual_screen() {
+    RECT all{};
+    for (const emu::MonitorArea& m : emu::host().monitors())
+        UnionRect(&all, &all, &m.rect);
+    return all;
+}
+
+} // namespace
+
 int GetSystemMetrics(int index) {
-    const RECT screen = emu::host().screen_rect();
     switch (index) {
     case SM_CXSCREEN:
-        return screen.right - screen.left;
-    case SM_CYSCREEN:
-        return screen.bottom - screen.top;
+    case SM_CYSCREEN: {
+        // The primary monitor's size.
+        const RECT primary = emu::host().monitors().front().rect;
+        return index == SM_CXSCREEN ? primary.right - primary.left : primary.bottom - primary.top;
+    }
+    case SM_XVIRTUALSCREEN:
+        return virtual_screen().left;
+    case SM_YVIRTUALSCREEN:
+        return virtual_screen().top;
+    case SM_CXVIRTUALSCREEN:
+        return virtual_screen().right - virtual_screen().left;
+    case SM_CYVIRTUALSCREEN:
+        return virtual_screen().bottom - virtual_screen().top;
+    case SM_CMONITORS:
+        return int(emu::host().monitors().size());
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
     case SM_CXDRAG:

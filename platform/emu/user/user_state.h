@@ -58,6 +58,8 @@ struct Window {
     RECT restore_rect{};   // where a minimised window goes back to
     HWND parent = nullptr; // child windows only
     HWND owner = nullptr;  // top-level windows only
+    // Of a window that owns pop-ups: the one of them, or of theirs, last active.
+    HWND last_active_popup = nullptr;
     std::vector<HWND> children; // z-order, topmost first
     std::string text;
     LONG_PTR id = 0;

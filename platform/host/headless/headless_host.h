@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace headless {
 
@@ -27,12 +28,22 @@ public:
 
     HeadlessHost();
 
-    // The work area keeps the task bar along the bottom edge unless set explicitly.
+    // One monitor; the work area keeps the task bar along the bottom edge unless set
+    // explicitly.
     void set_screen(int width, int height);
+    // The primary monitor's work area.
     void set_work_area(const RECT& area);
+    // Several monitors, the primary first: the screen is what holds them all, from 0, 0.
+    // False, and no change, for an empty list, a monitor at negative coordinates or a
+    // work area that is empty or not on its monitor.
+    bool set_monitors(std::vector<emu::MonitorArea> monitors);
+    // The same, while the program runs: its windows hear of it as from a desktop
+    // (WM_DISPLAYCHANGE when a monitor changed, WM_SETTINGCHANGE when a work area did).
+    bool change_monitors(std::vector<emu::MonitorArea> monitors);
 
-    RECT screen_rect() const override { return {0, 0, width_, height_}; }
-    RECT work_area() const override { return work_area_; }
+    RECT screen_rect() const override;
+    RECT work_area() const override { return monitors_.front().work; }
+    std::vector<emu::MonitorArea> monitors() const override { return monitors_; }
     DWORD now_ms() const override { return clock_ms_; }
     // Moves the clock on by `ms`, stopping at each timer due on the way: the loop takes
     // that WM_TIMER before the clock goes on (at the next wait_for_input, before any
@@ -56,9 +67,7 @@ public:
 private:
     void step_clock();
 
-    int width_ = kDefaultWidth;
-    int height_ = kDefaultHeight;
-    RECT work_area_;
+    std::vector<emu::MonitorArea> monitors_;
     DWORD clock_ms_ = kStartMs;
     int cursor_shape_ = 0;
     std::optional<DWORD> clock_goal_;

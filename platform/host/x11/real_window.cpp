@@ -5,6 +5,7 @@
 #include "emu/screen_scale.h"
 #include "tick_time.h"
 #include "upload_box.h"
+#include "window_icon.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,7 +24,7 @@ namespace {
 
 // ICCCM values.
 constexpr uint32_t kNormalState = 1, kIconicState = 3;
-constexpr uint32_t kInputHint = 1, kStateHint = 2;
+constexpr uint32_t kInputHint = 1, kStateHint = 2, kWindowGroupHint = 64;
 constexpr uint32_t kUSPosition = 1, kUSSize = 2, kPPosition = 4, kPSize = 8, kPWinGravity = 512;
 constexpr uint32_t kStaticGravity = 10;
 constexpr uint32_t kMotifDecorations = 2;
@@ -132,7 +133,9 @@ RealWindow::~RealWindow() {
 
 void RealWindow::set_hints(xcb_window_t owner) {
     const Atoms& a = x_.atoms();
-    std::vector<uint32_t> protocols{a.wm_delete_window, a.net_wm_ping};
+    // WM_TAKE_FOCUS with the input hint: the window manager offers the focus and the
+    // program decides where it goes (a window disabled by a modal run passes it on).
+    std::vector<uint32_t> protocols{a.wm_delete_window, a.net_wm_ping, a.wm_take_focus};
     if (x_.sync_counters()) {
         counter_ = xcb_generate_id(conn_);
         xcb_sync_create_counter(conn_, counter_, xcb_sync_int64_t{0, 0});
@@ -141,8 +144,14 @@ void RealWindow::set_hints(xcb_window_t owner) {
     }
     set_cardinals(conn_, window_, a.wm_protocols, XCB_ATOM_ATOM, protocols);
     set_cardinals(conn_, window_, a.net_wm_pid, XCB_ATOM_CARDINAL, {uint32_t(getpid())});
-    set_cardinals(conn_, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
-                  {kInputHint | kStateHint, 1, kNormalState, 0, 0, 0, 0, 0, 0});
+    set_cardinals(
+        conn_, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+        {kInputHint | kStateHint | kWindowGroupHint, 1, kNormalState, 0, 0, 0, 0, 0, x_.leader()});
+    set_cardinals(conn_, window_, a.wm_client_leader, XCB_ATOM_WINDOW, {x_.leader()});
+    set_cardinals(conn_, window_, a.net_wm_icon, XCB_ATOM_CARDINAL, window_icon());
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0)
+        set_string(conn_, window_, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, host);
     // Dialogs, as the windows of this kit are: tiling window managers float them, and
     // most honour their place.
     set_cardinals(conn_, window_, a.net_wm_window_type, XCB_ATOM_ATOM,
@@ -186,6 +195,16 @@ void RealWindow::set_title(const std::string& title) {
     title_ = title;
     set_string(conn_, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, title);
     set_string(conn_, window_, x_.atoms().net_wm_name, x_.atoms().utf8_string, title);
+    set_string(conn_, window_, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, title);
+    set_string(conn_, window_, x_.atoms().net_wm_icon_name, x_.atoms().utf8_string, title);
+}
+
+void RealWindow::ask_activation(uint32_t time, xcb_window_t active_now) {
+    send_to_root(x_, window_, x_.atoms().net_active_window, {1, time, active_now});
+}
+
+void RealWindow::set_user_time(uint32_t time) {
+    set_cardinals(conn_, window_, x_.atoms().net_wm_user_time, XCB_ATOM_CARDINAL, {time});
 }
 
 void RealWindow::change_net_state(xcb_atom_t state, bool on) {

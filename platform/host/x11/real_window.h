@@ -45,6 +45,11 @@ public:
     // picture yet), then the place and size the emulated window has taken since.
     void present(DWORD now);
     void set_cursor(xcb_cursor_t cursor);
+    // Asks the window manager to activate this window, as a program does for a window
+    // the user chose through it (_NET_ACTIVE_WINDOW, source indication 1).
+    void ask_activation(uint32_t time, xcb_window_t active_now);
+    // The time of the last input the user gave the window (_NET_WM_USER_TIME).
+    void set_user_time(uint32_t time);
 
     // Events about this window. Each returns what the emulation must be told.
     DesktopNews configured(const xcb_configure_notify_event_t& e, bool synthetic, DWORD now);

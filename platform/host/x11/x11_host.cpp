@@ -1,5 +1,6 @@
 #include "x11_host.h"
 
+#include "startup_notification.h"
 #include "tick_time.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include <poll.h>
 
@@ -65,10 +67,11 @@ std::string X11Host::lost_connection_message() {
 
 X11Host::X11Host(std::unique_ptr<XConnection> x)
     : x_(std::move(x)), cursors_(x_->conn(), const_cast<xcb_screen_t*>(&x_->screen())),
-      keys_(x_->conn()) {
+      keys_(x_->conn()), desktop_(*x_) {
     // The work area is a property of the root window: hear when it changes.
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(x_->conn(), x_->root(), XCB_CW_EVENT_MASK, &mask);
+    monitors_ = desktop_.read();
 }
 
 X11Host::~X11Host() {
@@ -82,15 +85,39 @@ X11Host::~X11Host() {
 }
 
 RECT X11Host::screen_rect() const {
-    return scale_.rect_to_logical(x_->screen_rect());
+    RECT all{0, 0, 0, 0};
+    for (const MonitorArea& m : monitors_)
+        UnionRect(&all, &all, &m.rect);
+    return scale_.rect_to_logical(all);
 }
 
 RECT X11Host::work_area() const {
-    if (work_area_stale_ && !lost_) {
-        work_area_ = scale_.rect_inside_to_logical(x_->read_work_area());
-        work_area_stale_ = false;
+    return scale_.rect_inside_to_logical(monitors_.front().work);
+}
+
+// The desktop's monitors in program pixels: a work area shrinks to the whole program
+// pixels inside it, so a maximised window never reaches under a panel.
+std::vector<MonitorArea> X11Host::monitors() const {
+    std::vector<MonitorArea> out = monitors_;
+    for (MonitorArea& m : out) {
+        m.rect = scale_.rect_to_logical(m.rect);
+        m.work = scale_.rect_inside_to_logical(m.work);
     }
-    return work_area_;
+    return out;
+}
+
+bool X11Host::monitors_changed() {
+    std::vector<MonitorArea> before = std::move(monitors_);
+    monitors_ = desktop_.read();
+    bool display = before.size() != monitors_.size();
+    bool work = display;
+    for (size_t i = 0; i < before.size() && i < monitors_.size(); ++i) {
+        display |= !EqualRect(&before[i].rect, &monitors_[i].rect);
+        work |= !EqualRect(&before[i].work, &monitors_[i].work);
+    }
+    if (display) display_changed();
+    if (work) work_area_changed();
+    return display || work;
 }
 
 DWORD X11Host::now_ms() const {
@@ -145,8 +172,32 @@ void X11Host::note_pointer(const xcb_generic_event_t& event) const {
     pointer_seen_ = program_point(e.root_x, e.root_y);
 }
 
+bool X11Host::lost_window(RealWindow& real) {
+    const HWND hwnd = real.hwnd();
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), real.id()), stacking_.end());
+    if (focused_ == hwnd) focused_ = nullptr;
+    windows_.erase(hwnd);
+    // Another client destroyed the window (xdotool windowclose, xkill -id): the user asked
+    // it gone, so it is closed as by its close box. A window that stays (disabled by a
+    // modal run, or one whose program refuses to close) comes back in a new X window
+    // once the close has been handled, else it would stand unseen for good.
+    if (IsWindowEnabled(hwnd)) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    to_show_again_.push_back(hwnd);
+    return true;
+}
+
+bool X11Host::destroy_follows(xcb_window_t window) const {
+    take_in_arrived_events();
+    return std::any_of(events_.begin(), events_.end(), [window](const Event& e) {
+        return (e->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
+               reinterpret_cast<const xcb_destroy_notify_event_t&>(*e).window == window;
+    });
+}
+
 bool X11Host::wait_for_input() {
     queried_pointer_.reset();
+    for (HWND hwnd : std::exchange(to_show_again_, {}))
+        if (IsWindow(hwnd) && !find(hwnd)) top_level_changed(hwnd);
     if (held_button_.kind != PointerEvent::none) {
         PointerEvent button = held_button_;
         held_button_ = PointerEvent{};
@@ -171,6 +222,11 @@ bool X11Host::wait_for_input() {
         for (const auto& [hwnd, real] : windows_)
             if (real->picture_owed()) real->present(now_ms());
         xcb_flush(x_->conn()); // what the events above sent (an exposed window's pixels)
+        // A round trip made while handling them (a property read, a query) may have
+        // brought further events into the connection's queue: the socket would not wake
+        // the poll for them.
+        take_in_arrived_events();
+        if (!events_.empty()) continue;
         pollfd connection{xcb_get_file_descriptor(x_->conn()), POLLIN, 0};
         if (poll(&connection, 1, wait_timeout_ms()) < 0 && errno != EINTR) {
             lost_ = true;
@@ -260,11 +316,21 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
     case XCB_BUTTON_PRESS:
     case XCB_BUTTON_RELEASE: {
         const auto& e = reinterpret_cast<const xcb_button_press_event_t&>(event);
+        if ((event.response_type & 0x7F) == XCB_BUTTON_PRESS) note_user_time(e.event, e.time);
         // Buttons 4 and up are wheel steps and extra buttons: not pointer clicks.
         if (e.detail < 1 || e.detail > 3) return false;
         const auto kind = (event.response_type & 0x7F) == XCB_BUTTON_PRESS ? PointerEvent::press
                                                                            : PointerEvent::release;
         return inject(PointerEvent{kind, program_point(e.root_x, e.root_y), e.detail});
+    }
+    case XCB_FOCUS_IN: {
+        const auto& e = reinterpret_cast<const xcb_focus_in_event_t&>(event);
+        RealWindow* real = find(e.event);
+        if (!real || e.mode == XCB_NOTIFY_MODE_GRAB || e.mode == XCB_NOTIFY_MODE_UNGRAB ||
+            e.detail == XCB_NOTIFY_DETAIL_POINTER || IsWindowEnabled(real->hwnd()))
+            return false;
+        // The desktop put the focus on a window disabled by a modal run.
+        return focus_offered(*real, user_time_);
     }
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
@@ -307,27 +373,53 @@ bool X11Host::handle(const xcb_generic_event_t& event) {
         if (!real) return false;
         // Only a viewable window can take the keyboard focus.
         if (real->hwnd() == GetActiveWindow()) focus(*real);
+        if (!startup_done_) {
+            complete_startup(*x_);
+            startup_done_ = true;
+        }
         return tell(*real, real->mapped());
+    }
+    case XCB_DESTROY_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+        RealWindow* real = find(e.window); // ours are forgotten before they are destroyed
+        return real && lost_window(*real);
     }
     case XCB_UNMAP_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
         RealWindow* real = synthetic ? nullptr : find(e.window);
+        // Another client destroying the window unmaps it first: that is no minimise.
+        if (real && destroy_follows(e.window)) return false;
         return real && tell(*real, real->unmapped());
     }
     case XCB_CLIENT_MESSAGE:
         return handle_client_message(reinterpret_cast<const xcb_client_message_event_t&>(event));
     case XCB_PROPERTY_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-        if (e.window == x_->root() &&
-            (e.atom == x_->atoms().net_workarea || e.atom == x_->atoms().net_current_desktop))
-            work_area_stale_ = true;
+        if (desktop_.is_change(event)) return monitors_changed();
         if (e.atom == x_->atoms().wm_state && e.state == XCB_PROPERTY_NEW_VALUE)
             if (RealWindow* real = find(e.window)) real->managed();
         return false;
     }
     default:
-        return false;
+        // The screen or its monitors changed (RandR).
+        return desktop_.is_change(event) && monitors_changed();
     }
+}
+
+void X11Host::note_user_time(xcb_window_t window, xcb_timestamp_t time) {
+    user_time_ = time;
+    if (RealWindow* real = find(window)) real->set_user_time(time);
+}
+
+bool X11Host::focus_offered(RealWindow& real, xcb_timestamp_t time) {
+    const HWND was_active = GetActiveWindow();
+    const HWND target = desktop_focused(real.hwnd());
+    RealWindow* to = find(target);
+    if (!to || !to->on_screen()) return false;
+    focus(*to, time);
+    // The window manager still thinks the disabled window active: ask for the other.
+    if (to != &real) to->ask_activation(time, real.id());
+    return GetActiveWindow() != was_active;
 }
 
 DesktopClipboard& X11Host::clipboard() {
@@ -356,6 +448,7 @@ bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
         const auto& next = reinterpret_cast<const xcb_key_press_event_t&>(*events_.front());
         if (next.detail == e.detail && next.time == e.time) return false;
     }
+    if (down) note_user_time(e.event, e.time);
     const unsigned vk = virtual_key_for(keys_.keysym(e.detail));
     // A release counts wherever it lands (the window that had the press may be gone:
     // Alt+F4), else the emulation would think the key still held.
@@ -398,6 +491,7 @@ bool X11Host::handle_client_message(const xcb_client_message_event_t& e) {
         if (real) real->sync_requested(uint64_t(e.data.data32[3]) << 32 | e.data.data32[2]);
         return false;
     }
+    if (e.data.data32[0] == a.wm_take_focus) return real && focus_offered(*real, e.data.data32[1]);
     if (e.data.data32[0] != a.wm_delete_window) return false;
     DesktopNews close;
     close.close = true;
@@ -467,6 +561,8 @@ void X11Host::top_level_destroyed(HWND hwnd) {
                     stacking_.end());
     if (focused_ == hwnd) focused_ = nullptr;
     windows_.erase(it);
+    to_show_again_.erase(std::remove(to_show_again_.begin(), to_show_again_.end(), hwnd),
+                         to_show_again_.end());
 }
 
 void X11Host::restack() {
@@ -494,9 +590,9 @@ void X11Host::restack() {
     if (active != focused_ && real && real->on_screen()) focus(*real);
 }
 
-void X11Host::focus(RealWindow& real) {
+void X11Host::focus(RealWindow& real, xcb_timestamp_t time) {
     // Refused (and ignored) while the window is not yet viewable; its MapNotify tries again.
-    xcb_set_input_focus(x_->conn(), XCB_INPUT_FOCUS_POINTER_ROOT, real.id(), XCB_CURRENT_TIME);
+    xcb_set_input_focus(x_->conn(), XCB_INPUT_FOCUS_POINTER_ROOT, real.id(), time);
     focused_ = real.hwnd();
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef> // before the emulation's headers, which use size_t
 
 #include "emu/host.h"
+#include "desktop_monitors.h"
 #include "key_map.h"
 #include "desktop_clipboard.h"
 #include "keyboard_text.h"
@@ -35,6 +36,7 @@ public:
 
     RECT screen_rect() const override;
     RECT work_area() const override;
+    std::vector<MonitorArea> monitors() const override;
     DWORD now_ms() const override;
     bool wait_for_input() override;
     void offer_clipboard_text(std::optional<std::string> text) override;
@@ -86,13 +88,25 @@ private:
     bool handle(const xcb_generic_event_t& event);
     bool handle_client_message(const xcb_client_message_event_t& event);
     bool handle_key(const xcb_key_press_event_t& event, bool down);
+    // Another client destroyed the real window of a window the program still has.
+    bool lost_window(RealWindow& real);
+    // The window's DestroyNotify has arrived (an unmap before it is part of the destroy).
+    bool destroy_follows(xcb_window_t window) const;
+    // A press of a key or button: the user's latest action, for _NET_WM_USER_TIME.
+    void note_user_time(xcb_window_t window, xcb_timestamp_t time);
     bool tell(RealWindow& real, const DesktopNews& news);
+    // Reads the monitors again and tells the program what changed.
+    bool monitors_changed();
     bool inject(const PointerEvent& event);
     PointerEvent latest_motion(PointerEvent motion);
     bool expire_and_poll_replies();
     int wait_timeout_ms() const;
     void restack();
-    void focus(RealWindow& real);
+    void focus(RealWindow& real, xcb_timestamp_t time = XCB_CURRENT_TIME);
+    // The desktop offered the focus to a window (WM_TAKE_FOCUS, or set it there): where it
+    // goes, for a window disabled by a modal run its modal pop-up. Returns true when the
+    // emulation's activation changed.
+    bool focus_offered(RealWindow& real, xcb_timestamp_t time);
     DesktopClipboard& clipboard();
     RealWindow* find(xcb_window_t window) const;
     RealWindow* find(HWND hwnd) const;
@@ -128,9 +142,12 @@ private:
     // GetCursorPos's answer until the loop next waits: one burst of painting (every flat
     // button asks as it paints) costs one round trip, not one per button.
     mutable std::optional<POINT> queried_pointer_;
-    mutable RECT work_area_{}; // read again when the desktop's property changes
-    mutable bool work_area_stale_ = true;
+    DesktopMonitors desktop_;
+    std::vector<MonitorArea> monitors_; // read again when the desktop says they changed
     bool lost_ = false;
+    bool startup_done_ = false;       // the desktop's launch feedback ended (first map)
+    std::vector<HWND> to_show_again_; // real windows lost to another client
+    xcb_timestamp_t user_time_ = XCB_CURRENT_TIME; // of the last press of a key or button
     std::optional<DWORD> held_clock_;
     // The session written down as a script (SKINKIT_RECORD), or null.
     std::unique_ptr<SessionRecorder> recorder_;

@@ -94,6 +94,7 @@ XConnection::XConnection(xcb_connection_t* conn, xcb_screen_t* screen)
     if (sync_ext && sync_ext->present)
         sync_cookie = xcb_sync_initialize(conn_, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION);
     intern_atoms();
+    create_leader();
     if (sync_cookie)
         sync_ = reply(xcb_sync_initialize_reply(conn_, *sync_cookie, nullptr)) != nullptr;
     if (shm_cookie) {
@@ -106,7 +107,16 @@ XConnection::XConnection(xcb_connection_t* conn, xcb_screen_t* screen)
 }
 
 XConnection::~XConnection() {
+    xcb_destroy_window(conn_, leader_);
     xcb_disconnect(conn_);
+}
+
+void XConnection::create_leader() {
+    leader_ = xcb_generate_id(conn_);
+    xcb_create_window(conn_, 0, leader_, root(), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, leader_, atoms_.wm_client_leader,
+                        XCB_ATOM_WINDOW, 32, 1, &leader_);
 }
 
 std::optional<xcb_void_cookie_t> XConnection::send_trial_segment() {
@@ -146,6 +156,13 @@ void XConnection::intern_atoms() {
         "_MOTIF_WM_HINTS",
         "_NET_WM_SYNC_REQUEST",
         "_NET_WM_SYNC_REQUEST_COUNTER",
+        "WM_TAKE_FOCUS",
+        "WM_CLIENT_LEADER",
+        "_NET_WM_USER_TIME",
+        "_NET_WM_ICON",
+        "_NET_WM_ICON_NAME",
+        "_NET_STARTUP_INFO_BEGIN",
+        "_NET_STARTUP_INFO",
     };
     constexpr size_t count = sizeof names / sizeof names[0];
     static_assert(count * sizeof(xcb_atom_t) == sizeof(Atoms), "one name per atom");

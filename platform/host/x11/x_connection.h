@@ -18,7 +18,8 @@ struct Atoms {
         utf8_string, net_wm_window_type, net_wm_window_type_dialog, net_wm_state,
         net_wm_state_above, net_wm_state_skip_taskbar, net_wm_state_hidden, net_workarea,
         net_current_desktop, net_active_window, net_wm_pid, motif_wm_hints, net_wm_sync_request,
-        net_wm_sync_request_counter;
+        net_wm_sync_request_counter, wm_take_focus, wm_client_leader, net_wm_user_time, net_wm_icon,
+        net_wm_icon_name, net_startup_info_begin, net_startup_info;
 };
 
 class XConnection {
@@ -46,6 +47,10 @@ public:
     // Sent to the server's socket; the server has gone when this is true.
     bool broken() const { return xcb_connection_has_error(conn_) != 0; }
 
+    // The client leader: an unmapped window that stands for the program (ICCCM's
+    // WM_CLIENT_LEADER, the group of every window it shows).
+    xcb_window_t leader() const { return leader_; }
+
     RECT screen_rect() const;
     // The desktop's _NET_WORKAREA for the current desktop, else the whole screen. Asks
     // the server (a round trip); the host keeps the answer until the root's property
@@ -55,6 +60,7 @@ public:
 private:
     XConnection(xcb_connection_t* conn, xcb_screen_t* screen);
     void intern_atoms();
+    void create_leader();
     // Attaches and detaches a small segment passed as a file descriptor; the attach's
     // cookie tells whether the server took it.
     std::optional<xcb_void_cookie_t> send_trial_segment();
@@ -65,6 +71,7 @@ private:
     bool shm_ = false;
     uint8_t shm_completion_ = 0, shm_major_ = 0;
     bool sync_ = false;
+    xcb_window_t leader_ = XCB_WINDOW_NONE;
 };
 
 } // namespace emu::x11
