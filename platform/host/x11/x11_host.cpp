@@ -171,6 +171,7 @@ bool X11Host::wait_for_input() {
         for (const auto& [hwnd, real] : windows_)
             if (real->picture_owed()) real->present(now_ms());
         xcb_flush(x_->conn()); // what the events above sent (an exposed window's pixels)
+        note_first_picture();
         pollfd connection{xcb_get_file_descriptor(x_->conn()), POLLIN, 0};
         if (poll(&connection, 1, wait_timeout_ms()) < 0 && errno != EINTR) {
             lost_ = true;
@@ -506,6 +507,13 @@ void X11Host::present() {
     for (const auto& [hwnd, real] : windows_)
         real->present(now);
     xcb_flush(x_->conn());
+    note_first_picture();
+}
+
+void X11Host::note_first_picture() {
+    if (first_picture_.done()) return;
+    for (const auto& [hwnd, real] : windows_)
+        if (real->shown_once()) return first_picture_.picture_sent();
 }
 
 void X11Host::cursor_shape_changed(int id) {
