@@ -357,7 +357,8 @@ bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
         const auto& next = reinterpret_cast<const xcb_key_press_event_t&>(*events_.front());
         if (next.detail == e.detail && next.time == e.time) return false;
     }
-    const unsigned vk = virtual_key_for(keys_.keysym(e.detail));
+    const uint32_t keysym = keys_.keysym(e.detail);
+    const unsigned vk = virtual_key_for(keysym);
     // A release counts wherever it lands (the window that had the press may be gone:
     // Alt+F4), else the emulation would think the key still held.
     if (down && !find(e.event)) return false;
@@ -367,7 +368,16 @@ bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
         inject_key(vk, down);
         return true;
     }
-    if (!text_) text_ = std::make_unique<KeyboardText>(x_->conn());
+    if (!text_) {
+        // Until a key needs the layout, keys that type the same in every layout go without
+        // it: a dialog opened and closed with Escape never loads the keymap and the compose
+        // table. No compose sequence can be under way before the layout is loaded.
+        if (const std::optional<std::string> text = layout_free_text(keysym, e.state)) {
+            inject_typed_key(vk, *text);
+            return true;
+        }
+        text_ = std::make_unique<KeyboardText>(x_->conn());
+    }
     const std::optional<std::string> text = text_->text_of_press(e);
     if (vk == 0) {
         // A key the kit has no virtual key for still types its text.
