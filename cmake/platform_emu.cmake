@@ -31,8 +31,14 @@ function(skinkit_link_system_library target shared)
     endif()
     list(APPEND archives ${SKINKIT_ARCHIVE_${name}})
   endforeach()
-  target_include_directories(${target} PUBLIC
-                             $<TARGET_PROPERTY:${shared},INTERFACE_INCLUDE_DIRECTORIES>)
+  # Read here: the imported target is not seen from the directories of other projects.
+  get_target_property(include_dirs ${shared} INTERFACE_INCLUDE_DIRECTORIES)
+  if(NOT include_dirs)
+    set(include_dirs)
+  endif()
+  foreach(dir IN LISTS include_dirs)
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${dir}>)
+  endforeach()
   target_link_libraries(${target} PUBLIC "$<$<NOT:${SKINKIT_STATIC_SYSTEM_LIBRARIES}>:${shared}>")
   foreach(archive IN LISTS archives)
     target_link_libraries(${target} PUBLIC
