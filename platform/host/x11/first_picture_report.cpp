@@ -1,5 +1,6 @@
 #include "host/x11/first_picture_report.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
