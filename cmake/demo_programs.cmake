@@ -19,6 +19,8 @@ target_link_libraries(skindemo PRIVATE skinkit_kit afx host_x11)
 # programs that link them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT SKINKIT_SANITIZE)
   target_link_options(skindemo PRIVATE -static-libstdc++ -static-libgcc)
+  # Likewise FreeType and the XCB extensions (platform_emu.cmake).
+  set_target_properties(skindemo PROPERTIES SKINKIT_STATIC_SYSTEM_LIBRARIES ON)
 endif()
 
 # The program in a desktop's menus, with its desktop entry.

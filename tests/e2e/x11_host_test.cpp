@@ -663,6 +663,30 @@ TEST_F(X11HostTest, TypedTextComesFromTheServersLayout) {
     std::system("setxkbmap -layout us");
 }
 
+// Escape, Return, Tab and BackSpace type before the layout is loaded what they type after
+// it (they go without it until a key needs it).
+TEST_F(X11HostTest, KeysThatTypeTheSameInEveryLayoutTypeTheSameBeforeItLoads) {
+    if (!have_xdotool()) GTEST_SKIP() << "no xdotool";
+    window(40, 50, 120, 80, kRed);
+    const auto typed = [&](const char* command, size_t bytes) {
+        g_typed.clear();
+        EXPECT_EQ(std::system(command), 0);
+        for (int i = 0; i < 20 && g_typed.size() < bytes; ++i) {
+            if (!host_->wait_for_input()) break;
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        }
+        return g_typed;
+    };
+    const char* keys = "xdotool key Escape Return Tab BackSpace";
+    EXPECT_EQ(typed(keys, 4), "\x1b\r\t\b");
+    EXPECT_EQ(typed("xdotool key shift+a", 1), "A"); // loads the layout
+    EXPECT_EQ(typed(keys, 4), "\x1b\r\t\b");
+}
+
 bool have_xclip() {
     return std::system("command -v xclip >/dev/null") == 0;
 }

@@ -148,6 +148,16 @@ void free_pixels(void* p, size_t bytes) noexcept {
     g_kept_bytes += size;
 }
 
+void populate_pixels(void* p, size_t bytes) noexcept {
+#ifdef MADV_POPULATE_WRITE
+    const uintptr_t first = (uintptr_t(p) + kPage - 1) / kPage * kPage;
+    const uintptr_t end = (uintptr_t(p) + bytes) / kPage * kPage;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)p, (void)bytes;
+#endif
+}
+
 size_t kept_pixel_bytes() {
     std::lock_guard<std::mutex> hold(g_kept_lock);
     return g_kept_bytes;

@@ -19,6 +19,12 @@ void* allocate_pixels(size_t bytes);
 // `bytes` as allocated.
 void free_pixels(void* p, size_t bytes) noexcept;
 
+// Backs the whole pages inside [p, p + bytes) in one call, before a caller writes all of
+// them (a new surface cleared): one system call instead of a page fault per page, which
+// in a virtual machine takes about half the time. Only advice: where the system cannot,
+// the writes fault the pages in as before.
+void populate_pixels(void* p, size_t bytes) noexcept;
+
 // Mapped bytes kept for the next windows (for benchmarks and tests).
 size_t kept_pixel_bytes();
 

@@ -1,5 +1,6 @@
 // Backing surfaces of top-level windows: resizing keeps pixels at the client origin,
 // and moving a child carries its pixels along.
+#include "emu/common/pixel_memory.h"
 #include "emu/gdi_internal.h"
 #include "emu/host.h"
 #include "emu/screen_scale.h"
@@ -22,9 +23,11 @@ void clear(Surface& s, int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
     // memset: a plain loop here runs once a pixel in instrumented builds.
     const size_t width = size_t(right - left);
-    if (width == size_t(s.stride))
-        std::memset(s.row(top), 0, width * size_t(bottom - top) * 4);
-    else
+    if (width == size_t(s.stride)) {
+        const size_t bytes = width * size_t(bottom - top) * 4;
+        populate_pixels(s.row(top), bytes);
+        std::memset(s.row(top), 0, bytes);
+    } else
         for (int y = top; y < bottom; ++y)
             std::memset(s.row(y) + left, 0, width * 4);
     gdi::count_cleared(uint64_t(right - left) * uint64_t(bottom - top));

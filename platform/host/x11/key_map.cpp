@@ -5,6 +5,23 @@
 
 namespace emu::x11 {
 
+std::optional<std::string> layout_free_text(uint32_t keysym, uint16_t state) {
+    constexpr uint16_t changing = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 |
+                                  XCB_MOD_MASK_4 | XCB_MOD_MASK_5;
+    if (state & changing) return std::nullopt;
+    switch (keysym) {
+    case 0xFF1B: // Escape
+        return std::string("\x1b");
+    case 0xFF0D: // Return
+        return std::string("\r");
+    case 0xFF09: // Tab
+        return std::string("\t");
+    case 0xFF08: // BackSpace
+        return std::string("\b");
+    }
+    return std::nullopt;
+}
+
 unsigned virtual_key_for(uint32_t keysym) {
     // Letters name their key in either case; digits and space are their own codes.
     if (keysym >= 'a' && keysym <= 'z') return keysym - 'a' + 'A';

@@ -321,6 +321,7 @@ void RealWindow::present(DWORD now) {
     } else if (!owed_ || same_size(*owed_, configured_)) {
         for (const Box& box : unshown_)
             picture_.show(box);
+        shown_once_ |= !unshown_.empty();
         unshown_.clear();
     }
     if (lost_.empty() && sync_value_ && configured_since_request_) {

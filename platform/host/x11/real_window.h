@@ -37,6 +37,8 @@ public:
     xcb_window_t id() const { return window_; }
     // Mapped and not minimised, as the emulation last said.
     bool on_screen() const { return visible_ && !iconic_; }
+    // Some of the picture has been shown in the window (start-up benchmarks ask).
+    bool shown_once() const { return shown_once_; }
 
     // Asks the desktop for what the emulated window now is. Returns true when the window
     // was mapped just now.
@@ -119,11 +121,12 @@ private:
     std::optional<DWORD> map_deadline_;     // asked to be shown, neither shown nor framed yet
     DirtyBoxes lost_;                       // what the server's picture lacks
     DirtyBoxes unshown_;                    // in the picture, not yet in the window
-    std::optional<RECT> owed_;              // a place and size to ask for once pictured
-    RECT configured_{};                     // the last place and size asked for
-    std::optional<DWORD> resized_at_;       // a size last asked of the window manager then
-    std::optional<DWORD> answered_at_;      // and applied by it then
-    std::optional<DWORD> resize_due_;       // the owed size may go then
+    bool shown_once_ = false;
+    std::optional<RECT> owed_;         // a place and size to ask for once pictured
+    RECT configured_{};                // the last place and size asked for
+    std::optional<DWORD> resized_at_;  // a size last asked of the window manager then
+    std::optional<DWORD> answered_at_; // and applied by it then
+    std::optional<DWORD> resize_due_;  // the owed size may go then
     // Under a window manager, the configure it has not answered yet: the picture holds
     // its size until the manager has applied it.
     struct Asked {

@@ -222,6 +222,7 @@ bool X11Host::wait_for_input() {
         for (const auto& [hwnd, real] : windows_)
             if (real->picture_owed()) real->present(now_ms());
         xcb_flush(x_->conn()); // what the events above sent (an exposed window's pixels)
+        note_first_picture();
         // A round trip made while handling them (a property read, a query) may have
         // brought further events into the connection's queue: the socket would not wake
         // the poll for them.
@@ -449,7 +450,8 @@ bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
         if (next.detail == e.detail && next.time == e.time) return false;
     }
     if (down) note_user_time(e.event, e.time);
-    const unsigned vk = virtual_key_for(keys_.keysym(e.detail));
+    const uint32_t keysym = keys_.keysym(e.detail);
+    const unsigned vk = virtual_key_for(keysym);
     // A release counts wherever it lands (the window that had the press may be gone:
     // Alt+F4), else the emulation would think the key still held.
     if (down && !find(e.event)) return false;
@@ -459,7 +461,16 @@ bool X11Host::handle_key(const xcb_key_press_event_t& e, bool down) {
         inject_key(vk, down);
         return true;
     }
-    if (!text_) text_ = std::make_unique<KeyboardText>(x_->conn());
+    if (!text_) {
+        // Until a key needs the layout, keys that type the same in every layout go without
+        // it: a dialog opened and closed with Escape never loads the keymap and the compose
+        // table. No compose sequence can be under way before the layout is loaded.
+        if (const std::optional<std::string> text = layout_free_text(keysym, e.state)) {
+            inject_typed_key(vk, *text);
+            return true;
+        }
+        text_ = std::make_unique<KeyboardText>(x_->conn());
+    }
     const std::optional<std::string> text = text_->text_of_press(e);
     if (vk == 0) {
         // A key the kit has no virtual key for still types its text.
@@ -602,6 +613,13 @@ void X11Host::present() {
     for (const auto& [hwnd, real] : windows_)
         real->present(now);
     xcb_flush(x_->conn());
+    note_first_picture();
+}
+
+void X11Host::note_first_picture() {
+    if (first_picture_.done()) return;
+    for (const auto& [hwnd, real] : windows_)
+        if (real->shown_once()) return first_picture_.picture_sent();
 }
 
 void X11Host::cursor_shape_changed(int id) {

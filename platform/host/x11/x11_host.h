@@ -10,6 +10,7 @@
 #include "desktop_monitors.h"
 #include "key_map.h"
 #include "desktop_clipboard.h"
+#include "first_picture_report.h"
 #include "keyboard_text.h"
 #include "real_window.h"
 #include "session_recorder.h"
@@ -151,6 +152,9 @@ private:
     std::optional<DWORD> held_clock_;
     // The session written down as a script (SKINKIT_RECORD), or null.
     std::unique_ptr<SessionRecorder> recorder_;
+    FirstPictureReport first_picture_;
+    // After a flush: the figures of the first picture, when asked for.
+    void note_first_picture();
 };
 
 } // namespace emu::x11
