@@ -33,8 +33,11 @@ for name in "${names[@]}"; do
   fi
   dict=()
   for d in "$src"/*.dict; do [ -f "$d" ] && dict=("-dict=$d"); done
+  # A fuzzer that has broken nothing yet has no regressions folder.
+  inputs=("$src/corpus")
+  [ -d "$src/regressions" ] && inputs+=("$src/regressions")
   if [ "$mode" = replay ]; then
-    "$fuzzer" -runs=0 "$src/corpus" "$src/regressions" || status=1
+    "$fuzzer" -runs=0 "${inputs[@]}" || status=1
     continue
   fi
   if ! [[ "$mode" =~ ^[0-9]+$ ]]; then
@@ -45,7 +48,7 @@ for name in "${names[@]}"; do
   mkdir -p "$work/corpus"
   echo "== $name for $mode s" >&2
   (cd "$work" && "$fuzzer" "${dict[@]}" -max_total_time="$mode" -timeout=20 \
-    -print_final_stats=1 -artifact_prefix="$work/" corpus "$src/corpus" "$src/regressions") ||
+    -print_final_stats=1 -artifact_prefix="$work/" corpus "${inputs[@]}") ||
     status=1
 done
 exit $status
