@@ -272,7 +272,8 @@ TEST_F(Input, HtTransparentPassesTheMouseToTheWindowsBeneath) {
     HWND glass = rec.Create("glass", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, top);
     SetWindowPos(glass, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetWindowPos(pane, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    rec.on_message = [&](HWND h, UINT m, WPARAM, LPARAM, bool& handled) -> LRESULT {
+    // By value: the hook outlives this body while the fixture destroys the windows.
+    rec.on_message = [glass](HWND h, UINT m, WPARAM, LPARAM, bool& handled) -> LRESULT {
         handled = h == glass && m == WM_NCHITTEST;
         return HTTRANSPARENT;
     };
