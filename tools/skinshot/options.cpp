@@ -19,7 +19,7 @@ constexpr int kMaxBaseUnit = 128;
 
 std::string usage(const std::string& program) {
     return "usage: " + program +
-           " [--screen WxH] [--workarea L,T,R,B] [--monitor SPEC]... [--base-units XxY]\n"
+           " [--screen WxH] [--workarea L,T,R,B] [--monitor LAYOUT]... [--base-units XxY]\n"
            "       [--scale N] [SCRIPT]\n"
            "Runs the program on a virtual screen, feeding it the input script (standard input\n"
            "when SCRIPT is absent or '-'). Commands, one per line, # starts a comment:\n"
@@ -27,7 +27,7 @@ std::string usage(const std::string& program) {
            "  key CHORD (key Escape, key ctrl+c, key alt+F4) | keydown KEY | keyup KEY\n"
            "  type \"TEXT\" (UTF-8, typed character by character) | shot FILE.png | dump "
            "FILE.json\n"
-           "  monitors SPEC... (the desktop's monitors from now on)\n"
+           "  monitors LAYOUT... (the desktop's monitors from now on)\n"
            "What the desktop did to a top-level window (HWND as dumps show it):\n"
            "  desktop-place HWND L T R B | desktop-minimize HWND | desktop-restore HWND\n"
            "  desktop-close HWND\n"
@@ -41,7 +41,7 @@ std::string usage(const std::string& program) {
            "--scale shows the windows at N device pixels per program pixel (1 to 8, e.g. 2 or\n"
            "1.5), as a high-DPI desktop does: the program and the script keep their 96-dpi\n"
            "coordinates, shots are in device pixels (N times the screen's size).\n"
-           "A monitor SPEC is X,Y,WxH[,work=X,Y,WxH][,primary]; give --monitor once per\n"
+           "A monitor LAYOUT is X,Y,WxH[,work=X,Y,WxH][,primary]; give --monitor once per\n"
            "monitor in place of --screen and --workarea.\n"
            "With SKINSHOT_FIRST_PAINT_FILE set, the moment of the first paint (CLOCK_MONOTONIC,\n"
            "nanoseconds) is written to that file, for start-up benchmarks.\n";
@@ -91,7 +91,7 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
     bool script_given = false;
     bool options_done = false;
     std::optional<std::string> work_area_text;
-    std::vector<headless::MonitorSpec> monitor_specs;
+    std::vector<headless::MonitorLayout> monitor_layouts;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -117,10 +117,10 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
                 value = argv[++i];
             }
             if (name == "--monitor") {
-                headless::MonitorSpec spec;
-                const std::string reason = headless::parse_monitor_spec(value, &spec);
+                headless::MonitorLayout layout;
+                const std::string reason = headless::parse_monitor_layout(value, &layout);
                 if (!reason.empty()) return fail(error, "--monitor: " + reason);
-                monitor_specs.push_back(spec);
+                monitor_layouts.push_back(layout);
             } else if (name == "--screen") {
                 std::vector<int> n;
                 if (!parse_numbers(value, 'x', 2, &n))
@@ -159,10 +159,10 @@ bool parse_options(int argc, char** argv, Options* options, std::string* error) 
         options->script = arg;
         script_given = true;
     }
-    if (!monitor_specs.empty()) {
+    if (!monitor_layouts.empty()) {
         if (options->screen_given || work_area_text)
             return fail(error, "--monitor takes the place of --screen and --workarea");
-        const std::string reason = headless::order_monitors(monitor_specs, &options->monitors);
+        const std::string reason = headless::order_monitors(monitor_layouts, &options->monitors);
         if (!reason.empty()) return fail(error, "--monitor: " + reason);
         // The screen holds every monitor, from 0, 0; a script's screen and work-area lines
         // must agree with it and with the primary's work area.

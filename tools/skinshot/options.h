@@ -3,7 +3,7 @@
 #pragma once
 
 #include "emu/win32.h"
-#include "tools/skinshot/monitor_spec.h"
+#include "tools/skinshot/monitor_layout.h"
 
 #include <optional>
 #include <string>

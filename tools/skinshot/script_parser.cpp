@@ -1,7 +1,7 @@
 #include "tools/skinshot/script_parser.h"
 
 #include "tools/skinshot/key_names.h"
-#include "tools/skinshot/monitor_spec.h"
+#include "tools/skinshot/monitor_layout.h"
 #include "tools/skinshot/quoted_text.h"
 #include "emu/common/utf8.h"
 
@@ -139,7 +139,7 @@ const char* arguments_wanted(Args args) {
     case Args::key:
         return "1 argument (KEY)";
     case Args::monitors:
-        return "1 or more arguments (SPEC...)";
+        return "1 or more arguments (LAYOUT...)";
     case Args::window:
         return "1 argument (HWND)";
     case Args::window_rect:
@@ -246,14 +246,14 @@ std::string parse_command(const std::vector<std::string>& words, const RECT& scr
         return chord.error;
     }
     case Args::monitors: {
-        std::vector<MonitorSpec> specs;
+        std::vector<MonitorLayout> layouts;
         for (size_t i = 1; i < words.size(); ++i) {
-            MonitorSpec spec;
-            std::string error = parse_monitor_spec(words[i], &spec);
+            MonitorLayout layout;
+            std::string error = parse_monitor_layout(words[i], &layout);
             if (!error.empty()) return error;
-            specs.push_back(spec);
+            layouts.push_back(layout);
         }
-        return order_monitors(specs, &command->monitors);
+        return order_monitors(layouts, &command->monitors);
     }
     case Args::window:
     case Args::window_rect: {

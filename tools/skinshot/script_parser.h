@@ -8,7 +8,7 @@
 //   dblclick X Y  two clicks inside the double-click time
 //   key CHORD     press the chord's keys in order, then release them in reverse, in one
 //                 step: key Escape, key Return, key alt+F4
-//   monitors SPEC...  the desktop's monitors from now on, as --monitor writes them
+//   monitors LAYOUT...  the desktop's monitors from now on, as --monitor writes them
 //                 (X,Y,WxH[,work=X,Y,WxH][,primary]): the program hears of the change as
 //                 of a desktop's. Later coordinates are still checked against the screen
 //                 the script started on.

@@ -12,19 +12,19 @@
 
 namespace headless {
 
-struct MonitorSpec {
+struct MonitorLayout {
     emu::MonitorArea area{};
     bool primary = false;
     bool work_given = false;
 };
 
 // Returns an error reason, or "" with the monitor in *out.
-std::string parse_monitor_spec(const std::string& text, MonitorSpec* out);
+std::string parse_monitor_layout(const std::string& text, MonitorLayout* out);
 
 // The monitors in the order hosts list them (the primary first), the primary's default
 // task bar applied. Returns an error reason (two primaries, overlapping monitors, one off
 // the bounds of a screen) or "".
-std::string order_monitors(const std::vector<MonitorSpec>& specs,
+std::string order_monitors(const std::vector<MonitorLayout>& layouts,
                            std::vector<emu::MonitorArea>* out);
 
 } // namespace headless

@@ -1,4 +1,4 @@
-#include "tools/skinshot/monitor_spec.h"
+#include "tools/skinshot/monitor_layout.h"
 
 #include "tools/skinshot/quoted_text.h"
 
@@ -41,61 +41,61 @@ bool rectangle(const std::string& x, const std::string& y, const std::string& si
 
 } // namespace
 
-std::string parse_monitor_spec(const std::string& text, MonitorSpec* out) {
+std::string parse_monitor_layout(const std::string& text, MonitorLayout* out) {
     const std::string wanted = "a monitor is X,Y,WxH[,work=X,Y,WxH][,primary] (e.g. "
                                "1024,0,1024x768,primary), got " +
                                quoted_for_message(text);
     std::vector<std::string> words = split(text, ',');
-    MonitorSpec spec;
-    if (words.size() < 3 || !rectangle(words[0], words[1], words[2], &spec.area.rect))
+    MonitorLayout layout;
+    if (words.size() < 3 || !rectangle(words[0], words[1], words[2], &layout.area.rect))
         return wanted;
     size_t i = 3;
     if (i < words.size() && words[i].rfind("work=", 0) == 0) {
         if (i + 2 >= words.size() ||
-            !rectangle(words[i].substr(5), words[i + 1], words[i + 2], &spec.area.work))
+            !rectangle(words[i].substr(5), words[i + 1], words[i + 2], &layout.area.work))
             return wanted;
         RECT inside;
-        if (!IntersectRect(&inside, &spec.area.work, &spec.area.rect) ||
-            !EqualRect(&inside, &spec.area.work))
+        if (!IntersectRect(&inside, &layout.area.work, &layout.area.rect) ||
+            !EqualRect(&inside, &layout.area.work))
             return "the work area of " + quoted_for_message(text) + " is not on its monitor";
-        spec.work_given = true;
+        layout.work_given = true;
         i += 3;
     }
     if (i < words.size() && words[i] == "primary") {
-        spec.primary = true;
+        layout.primary = true;
         ++i;
     }
     if (i != words.size()) return wanted;
-    if (!spec.work_given) spec.area.work = spec.area.rect;
-    *out = spec;
+    if (!layout.work_given) layout.area.work = layout.area.rect;
+    *out = layout;
     return "";
 }
 
-std::string order_monitors(const std::vector<MonitorSpec>& specs,
+std::string order_monitors(const std::vector<MonitorLayout>& layouts,
                            std::vector<emu::MonitorArea>* out) {
-    if (specs.empty()) return "no monitor given";
+    if (layouts.empty()) return "no monitor given";
     size_t primary = 0;
     int primaries = 0;
-    for (size_t i = 0; i < specs.size(); ++i)
-        if (specs[i].primary) {
+    for (size_t i = 0; i < layouts.size(); ++i)
+        if (layouts[i].primary) {
             primary = i;
             ++primaries;
         }
     if (primaries > 1) return "more than one monitor is primary";
-    for (size_t i = 0; i < specs.size(); ++i)
-        for (size_t j = i + 1; j < specs.size(); ++j) {
+    for (size_t i = 0; i < layouts.size(); ++i)
+        for (size_t j = i + 1; j < layouts.size(); ++j) {
             RECT both;
-            if (IntersectRect(&both, &specs[i].area.rect, &specs[j].area.rect))
+            if (IntersectRect(&both, &layouts[i].area.rect, &layouts[j].area.rect))
                 return "monitors " + std::to_string(i + 1) + " and " + std::to_string(j + 1) +
                        " overlap";
         }
     out->clear();
-    emu::MonitorArea first = specs[primary].area;
-    if (!specs[primary].work_given && first.rect.bottom - first.rect.top > kTaskBarHeight)
+    emu::MonitorArea first = layouts[primary].area;
+    if (!layouts[primary].work_given && first.rect.bottom - first.rect.top > kTaskBarHeight)
         first.work.bottom -= kTaskBarHeight;
     out->push_back(first);
-    for (size_t i = 0; i < specs.size(); ++i)
-        if (i != primary) out->push_back(specs[i].area);
+    for (size_t i = 0; i < layouts.size(); ++i)
+        if (i != primary) out->push_back(layouts[i].area);
     return "";
 }
 
