@@ -3,8 +3,7 @@
 // WM_SETCURSOR with HTERROR and the mouse message, and nothing else (no WM_NCHITTEST, no
 // WM_MOUSEMOVE). Seen under Wine 8: over a disabled owner, and over an enabled child of
 // it, the owner gets WM_SETCURSOR (HTERROR, WM_MOUSEMOVE); DefWindowProc sets the arrow.
-#include <windows.h>
-#include <cstdio>
+#include "user_probe_log.h"
 
 static HWND g_owner, g_child, g_popup;
 
@@ -33,22 +32,11 @@ static LRESULT CALLBACK logging_proc(HWND window, UINT message, WPARAM wp, LPARA
     return DefWindowProcA(window, message, wp, lp);
 }
 
-static void pump(DWORD ms) {
-    DWORD until = GetTickCount() + ms;
-    MSG msg;
-    while (GetTickCount() < until) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-        Sleep(10);
-    }
-    fflush(stdout);
-}
-
 static void move_to(const char* where, int x, int y) {
     SetCursor(LoadCursorA(nullptr, IDC_CROSS));
     printf("-- over %s, shape set to cross\n", where);
     SetCursorPos(x, y);
-    pump(300);
+    pump_for(300);
 }
 
 int main() {

@@ -93,3 +93,14 @@ inline void pump() {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
         DispatchMessageA(&msg);
 }
+
+// Drains the queue for a while: input sent through the X server (SetCursorPos, SendInput)
+// comes back as messages only after a round trip. The log is flushed after.
+inline void pump_for(DWORD ms) {
+    const DWORD until = GetTickCount() + ms;
+    while (GetTickCount() < until) {
+        pump();
+        Sleep(10);
+    }
+    fflush(stdout);
+}

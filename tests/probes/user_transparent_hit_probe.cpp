@@ -4,8 +4,7 @@
 // Seen under Wine 8: each press asks the glass first, then the next window under the
 // pointer, front to back with children before their parent: the child over the child,
 // the pane beside it, the parent where nothing else lies; that window takes the press.
-#include <windows.h>
-#include <cstdio>
+#include "user_probe_log.h"
 
 static HWND g_parent, g_glass, g_child, g_pane;
 
@@ -25,27 +24,16 @@ static LRESULT CALLBACK logging_proc(HWND window, UINT message, WPARAM wp, LPARA
     return DefWindowProcA(window, message, wp, lp);
 }
 
-static void pump() {
-    DWORD until = GetTickCount() + 200;
-    MSG msg;
-    while (GetTickCount() < until) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-        Sleep(10);
-    }
-    fflush(stdout);
-}
-
 static void press_at(int x, int y) {
     SetCursorPos(x, y);
-    pump();
+    pump_for(200);
     printf("press at %d, %d\n", x, y);
     INPUT in[2] = {};
     in[0].type = in[1].type = INPUT_MOUSE;
     in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, in, sizeof(INPUT));
-    pump();
+    pump_for(200);
 }
 
 int main() {
@@ -64,7 +52,7 @@ int main() {
     SetWindowPos(g_glass, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetWindowPos(g_pane, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(g_parent);
-    pump();
+    pump_for(200);
     press_at(120, 120);
     press_at(250, 220);
     press_at(380, 280);

@@ -136,6 +136,14 @@ void update_scroll_bar(EditControl& e) {
     si.nMax = std::max(0, int(e.lines.size()) - 1);
     si.nPage = UINT(std::max(1, visible_lines(e)));
     si.nPos = e.first_line;
+    // Typing calls this on every key: redraw the bar only when it changes.
+    SCROLLINFO now{};
+    now.cbSize = sizeof now;
+    now.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    if (GetScrollInfo(e.hwnd, SB_VERT, &now) && now.nMin == 0 && now.nMax == si.nMax &&
+        now.nPage == std::min(si.nPage, UINT(si.nMax + 1)) &&
+        (e.thumb_tracking || now.nPos == si.nPos))
+        return;
     SetScrollInfo(e.hwnd, SB_VERT, &si, TRUE);
 }
 
